@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace rt {
+
+/// Something asked for does not exist, or data does not make sense.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace rt

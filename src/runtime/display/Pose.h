@@ -1,0 +1,16 @@
+#pragma once
+
+namespace rt {
+
+/// Where and how an object stands in its parent: the properties that timelines and tweens animate.
+struct Pose {
+    double x = 0;
+    double y = 0;
+    double rotation = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+    double alpha = 1;
+    double brightness = 1;
+};
+
+} // namespace rt

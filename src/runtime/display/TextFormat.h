@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/core/Color.h"
+
+#include <string>
+#include <vector>
+
+namespace rt {
+
+enum class TextAlign { left, center, right };
+
+/// Reads "left", "center" or "right". Throws Error on anything else.
+TextAlign parseTextAlign(std::string_view text);
+
+struct TextFormat {
+    /// A font family; "" is the game's own, and "_sans" the system's plain one.
+    std::string font{};
+    /// In stage pixels.
+    double size = 12;
+    Color color{};
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    TextAlign align = TextAlign::left;
+};
+
+/// A stretch of UTF-8 text in one format.
+struct TextRun {
+    std::string text;
+    TextFormat format;
+};
+
+/// The font families that come with the game, its own first.
+const std::vector<std::string>& embeddedFonts();
+
+} // namespace rt
