@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/QX_utillites/QX_RepositoryConsole.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+
+#include <deque>
+
+namespace game {
+
+/// The developer's console: a panel over the top third of the stage that Ctrl+Shift+Z opens and closes. It shows
+/// numbered lines and runs the commands that are typed into it. Commands may be registered before it is initialised.
+class QX_GameConsole : public rt::Container {
+public:
+    enum MessageType { DEFAULT, ERROR, DATA, RESULT, REGS };
+
+    static QX_GameConsole& getInstance();
+    static void release();
+
+    /// Attaches the console to the stage, closed. Only the first call does anything.
+    void initialize(rt::Stage& stage);
+    void msg(std::string_view text, MessageType type = DEFAULT);
+    void registerCommand(ConsoleCommand function, const std::string& commandName,
+                         const std::string& hint = "- нет описания");
+
+    void open();
+    void close();
+    bool enabled() const { return _enabled; }
+
+private:
+    struct Line {
+        std::string text;
+        rt::TextFormat format;
+    };
+
+    QX_GameConsole();
+
+    void onKeyDown(const rt::KeyEvent& key);
+    void scroll(int keyCode);
+    void runInputLine();
+    void runRegistered(const std::vector<std::string>& words);
+    void clear();
+    void showHelp();
+    void listCommands();
+    void print(Line line);
+    void showLine(const Line& line, int number);
+    void dropOldLines();
+    void placeColumns();
+
+    rt::Stage* stage_ = nullptr;
+    bool _enabled = false;
+    QX_RepositoryConsole commands_;
+    std::deque<Line> lines_;
+    int lineCount_ = 0;
+    rt::TextFieldPtr input_;
+    rt::TextFieldPtr output_;
+    rt::TextFieldPtr numbering_;
+};
+
+} // namespace game
