@@ -40,6 +40,7 @@ class Tune:
     loudness: float  # LUFS
 
     measure = staticmethod(overall_loudness)
+    quality = 5  # of the Vorbis encoding
 
     def render(self):
         score = Score(SCORES / self.file)

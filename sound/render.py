@@ -12,7 +12,6 @@ from synth.core import RATE, seed
 
 OUTPUT = Path(__file__).resolve().parent.parent / "assets" / "sounds"
 SOUNDS = {**EFFECTS, **TUNES}
-VORBIS_QUALITY = 5
 WORKERS = 3
 
 
@@ -22,11 +21,12 @@ def path_of(name):
 
 def render(name):
     seed(name)
-    samples = SOUNDS[name].render()
+    sound = SOUNDS[name]
+    samples = sound.render()
     channels = 1 if samples.ndim == 1 else samples.shape[1]
     subprocess.run(
         ["oggenc", "--quiet", "--raw", f"--raw-chan={channels}", f"--raw-rate={RATE}", "--serial=1",
-         f"--quality={VORBIS_QUALITY}", f"--output={path_of(name)}", "-"],
+         f"--quality={sound.quality}", f"--output={path_of(name)}", "-"],
         input=(samples * 32767).round().astype("<i2").tobytes(), check=True)
 
 

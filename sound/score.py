@@ -8,6 +8,8 @@ BEATS_IN_BAR = 4
 DRUM_CHANNEL = 10
 # Note letters of the percussion voices: bass drum, side stick, snare, two wood blocks, cabasa, triangle, cymbal.
 DRUMS = {"F": 36, "B": 37, "c": 38, "d": 77, "e": 76, "g": 69, "a": 81, "b": 49}
+# How hard each dynamic mark is played. abc2midi's own accents are so steep that a tune's off-beat notes get lost.
+VELOCITIES = {"p": 66, "mp": 77, "mf": 88, "f": 102}
 
 
 @dataclass(frozen=True)
@@ -18,6 +20,12 @@ class Voice:
     level: float = 0  # loudness while it plays, in dB against the other voices
     pan: float = 0  # -1 is left, 1 right
     echo: float = 0.4
+
+
+def with_gentle_accents(music):
+    for mark, velocity in VELOCITIES.items():
+        music = music.replace(f"!{mark}!", f"[I:MIDI=beat {velocity} {velocity - 4} {velocity - 9} 2]")
+    return music
 
 
 class Score:
@@ -51,4 +59,4 @@ class Score:
         music = (self.sections[letter].get(name, "z8|" * self.bars[letter] + "\n") for letter in self.order)
         return (f"X:1\nT:{name}\nM:4/4\nL:1/8\nQ:1/4={self.tempo}\nK:C\n%%propagate-accidentals octave\n"
                 + "".join(f"%%MIDI {line}\n" for line in (*setup, "chordattack 0"))
-                + "!mf!" + "".join(music) + "z8|\n")
+                + with_gentle_accents("!mf!" + "".join(music)) + "z8|\n")

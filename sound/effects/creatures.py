@@ -1,6 +1,6 @@
 """The hungry alien and the boss."""
 
-from synth.core import HOLLOW, at, band, fade, flicker, mix, noise, note, ring, tone
+from synth.core import BUZZ, at, band, fade, flicker, mix, noise, note, ring, tone
 from synth.foley import beep, bubble, click, thud
 from synth.voice import BOSS, MONSTER
 
@@ -30,7 +30,7 @@ def laugh(mouth, pitch, seconds):
 
 
 def organ(notes, seconds):
-    chord = sum(tone(seconds, note(name) * detune, HOLLOW) for name in notes.split() for detune in (1, 1.007))
+    chord = sum(tone(seconds, note(name) * detune, BUZZ[:9]) for name in notes.split() for detune in (1, 1.007))
     return fade(chord, 0.03, seconds * 0.6)
 
 

@@ -22,6 +22,11 @@ class Effect:
 
     measure = staticmethod(loudest_moment)
 
+    @property
+    def quality(self):
+        """Of the Vorbis encoding. A loop needs the best, or the codec's own error ticks at the seam."""
+        return 10 if self.loop else 5
+
     def render(self):
         dry = mix(*self.layers())
         dry = lowpass(highpass(pad(dry, len(dry) + count(ROOM_SECONDS)), 55), 9000)
@@ -29,7 +34,7 @@ class Effect:
         return master(wrap(wet, count(self.loop)) if self.loop else trim(wet), self.measure, self.loudness, CEILING)
 
 
-def effect(name, level=0, echo=0.12, loop=0):
+def effect(name, level=0, echo=0.15, loop=0):
     """Declares a function that returns layers as the source of NAME.ogg.
 
     `level` lowers sounds that are heard often or for long; `loop` is the length in seconds of one that repeats.

@@ -8,8 +8,8 @@ from .effect import effect
 
 def saucer(seconds, pitch, spin):
     wail = vibrato(seconds, pitch, spin, 0.07)
-    return tremolo(tone(seconds, wail, WARM) + 0.4 * tone(seconds, wail * 1.507) + 0.5 * tone(seconds, wail / 4, HOLLOW),
-                   spin, 0.35)
+    engine = tone(seconds, wail, WARM) + 0.4 * tone(seconds, wail * 1.507) + 0.5 * tone(seconds, wail / 4, HOLLOW)
+    return tremolo(engine, spin, 0.35)
 
 
 @effect("SndSpace_zapusk_rakety_new")

@@ -21,7 +21,8 @@ def leaves_rustle():
 
 @effect("SndSpace_RockFalling", level=1, echo=0.2)
 def rockfall():
-    bounces = [at(start, thud(pitch, 0.3), level) for start, pitch, level in ((0, 95, -2), (0.3, 75, 0), (0.53, 110, -5))]
+    bounces = [at(start, thud(pitch, 0.3), level)
+               for start, pitch, level in ((0, 95, -2), (0.3, 75, 0), (0.53, 110, -5))]
     return [*bounces, at(0, rubble(1.2, 30)), at(0, swell(flicker(noise(1.4, 60, 400), 20), 0.5, 1, 0.4, 0), -7)]
 
 

@@ -7,6 +7,7 @@ from .core import RATE, count, decibels, fade, gain, noise
 
 # The "K" weighting of ITU-R BS.1770 at 44.1 kHz, as second-order sections.
 EAR = [[1.53084, -2.65098, 1.16908, 1, -1.66366, 0.71260], [1, -2, 1, 1, -1.98917, 0.98920]]
+HALL_LOSS = 3.5  # makes an echo about as loud as its source in the middle register
 
 
 def pad(samples, length):
@@ -22,7 +23,7 @@ def reverb(samples, seconds):
     bands = ((200, 900, 1.0), (900, 3000, 0.8), (3000, 7000, 0.5))
     hall = sum(noise(seconds, low, high) * gain(-60 * time / (seconds * life)) for low, high, life in bands)
     hall = fade(hall, 0.03, 0.05)
-    hall /= np.sqrt(np.sum(hall ** 2) * 3)
+    hall /= np.sqrt(np.sum(hall ** 2)) * HALL_LOSS
     return pad(signal.fftconvolve(samples, hall), len(samples))
 
 

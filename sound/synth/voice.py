@@ -15,6 +15,7 @@ MOUTHS = {
 }
 FORMANT_WIDTHS = (150, 170, 240)
 HIGHEST_HARMONIC = 6500
+RASP_RATE = 30
 
 
 @dataclass(frozen=True)
@@ -40,7 +41,7 @@ class Creature:
         voiced = _harmonics(pitch, formants)
         breath = sum(band(noise(seconds, 300, 6000), formant, 5) for formant in formants)
         throat = voiced * voicing + breath / breath.std() * (0.04 + 0.15 * rasp + 0.3 * (1 - voicing))
-        return fade(tremolo(throat, pitch / 9, rasp) * follow(amplitudes), 0.01, 0.02)
+        return fade(tremolo(throat, RASP_RATE, rasp) * follow(amplitudes), 0.01, 0.02)
 
 
 def _harmonics(pitch, formants):
