@@ -112,7 +112,6 @@ private:
     void updateShowPanelLevelComplete();
     bool checkZorvoInFinishTube() const;
     void levelComplete();
-    void submitToOtherPortal(bool withStars) const;
     void startFinalSequence();
     void showLastLevelPanelLevelComplete();
 
