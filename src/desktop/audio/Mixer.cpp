@@ -1,0 +1,67 @@
+#include "desktop/audio/Mixer.h"
+
+#include <fmt/core.h>
+
+namespace desktop {
+namespace {
+
+constexpr int stereoChannels = 2;
+/// 23 ms, a little less than a frame.
+constexpr int samplesPerBlock = 1024;
+
+bool isMusic(const std::string& name) {
+    return name.starts_with("Music");
+}
+
+void renderBlock(void* mix, Uint8* bytes, int size) {
+    static_cast<Mix*>(mix)->render({reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)});
+}
+
+} // namespace
+
+Mixer::Mixer(std::filesystem::path folder, rt::TraceLog& traceLog) : folder_(std::move(folder)), traceLog_(traceLog) {
+    if (!subsystem_.isRunning() ||
+        Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereoChannels, samplesPerBlock, nullptr, 0) != 0) {
+        traceLog_.write(fmt::format("There is no audio device, so the game is silent: {}", SDL_GetError()));
+        return;
+    }
+    Mix_SetPostMix(renderBlock, &mix_);
+    decoder_.emplace(traceLog_);
+}
+
+Mixer::~Mixer() {
+    if (!decoder_) return;
+    decoder_.reset();
+    music_.reset();
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+void Mixer::prepare(const std::string& name) {
+    if (decoder_ && !isMusic(name)) effect(name);
+}
+
+std::shared_ptr<rt::SoundChannel> Mixer::play(const std::string& name, const rt::Playback& playback) {
+    if (!decoder_) return nullptr;
+    if (isMusic(name)) return playMusic(name, playback);
+    auto recording = effect(name);
+    if (recording->state == Recording::State::failed) return nullptr;
+    return mix_.addEffect(std::move(recording), playback);
+}
+
+std::shared_ptr<const Recording> Mixer::effect(const std::string& name) {
+    auto& recording = effects_[name];
+    if (!recording) recording = decoder_->decode(fileOf(name));
+    return recording;
+}
+
+std::shared_ptr<rt::SoundChannel> Mixer::playMusic(const std::string& name, const rt::Playback& playback) {
+    music_.reset(Mix_LoadMUS(fileOf(name).c_str()));
+    auto voice = mix_.beginMusic(playback.volume);
+    if (music_ && Mix_FadeInMusicPos(music_.get(), playback.loops, 0, playback.startMilliseconds / 1000) == 0) return voice;
+    traceLog_.write(fmt::format("The music {} cannot be played: {}", fileOf(name).string(), Mix_GetError()));
+    return nullptr;
+}
+
+} // namespace desktop

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "desktop/SdlHandle.h"
+#include "desktop/audio/EffectDecoder.h"
+#include "desktop/audio/Mix.h"
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <optional>
+
+namespace desktop {
+
+/// Plays the files NAME.ogg of a folder on the audio device, or nothing when there is no device.
+///
+/// Music, whose names begin with "Music", is streamed, one piece at a time. Effects are decoded in the background and
+/// kept. A missing or damaged file costs a line in the trace log, which must bear being written from another thread.
+class Mixer final : public rt::Audio {
+public:
+    Mixer(std::filesystem::path folder, rt::TraceLog& traceLog);
+    ~Mixer() override;
+
+    void prepare(const std::string& name) override;
+    std::shared_ptr<rt::SoundChannel> play(const std::string& name, const rt::Playback& playback) override;
+
+private:
+    std::filesystem::path fileOf(const std::string& name) const { return folder_ / (name + ".ogg"); }
+    std::shared_ptr<const Recording> effect(const std::string& name);
+    std::shared_ptr<rt::SoundChannel> playMusic(const std::string& name, const rt::Playback& playback);
+
+    std::filesystem::path folder_;
+    rt::TraceLog& traceLog_;
+    SdlSubsystem subsystem_{SDL_INIT_AUDIO};
+    Mix mix_;
+    /// There is one for as long as the device is open.
+    std::optional<EffectDecoder> decoder_;
+    std::map<std::string, std::shared_ptr<const Recording>> effects_;
+    SdlHandle<Mix_Music, Mix_FreeMusic> music_;
+};
+
+} // namespace desktop

@@ -1,0 +1,110 @@
+#include "desktop/window/Window.h"
+
+#include "runtime/core/Error.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+constexpr rt::Rect stageArea = rt::Stage::area;
+/// By this name the desktop finds the window's entry and icon.
+constexpr const char* applicationId = "glimp-zorvo-space";
+constexpr SDL_Color barColor{0x12, 0x0C, 0x2E, 0xFF};
+
+/// Sets SDL's options, which it reads when its video starts. The user's environment overrides each of them.
+Uint32 configuredVideo() {
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", applicationId, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId, 0);
+    return SDL_INIT_VIDEO;
+}
+
+/// About four fifths of the screen, in steps of a quarter so that the stage is a whole number of pixels.
+double comfortableScale() {
+    constexpr double share = 0.85;
+    constexpr double step = 0.25;
+    SDL_Rect screen;
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return 1;
+    const double fit = share * std::min(screen.w / stageArea.width, screen.h / stageArea.height);
+    return std::max(1.0, std::floor(fit / step) * step);
+}
+
+} // namespace
+
+Window::Window(const char* title) : video_(configuredVideo()) {
+    if (!video_.isRunning()) throw rt::Error(fmt::format("there is no display to play on ({})", SDL_GetError()));
+    // X11 takes finished pixels as they are. Going through OpenGL gains nothing, and without a GPU costs dearly.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+    const double scale = comfortableScale();
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(stageArea.width * scale), static_cast<int>(stageArea.height * scale),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_.get()) : nullptr;
+    if (!surface) throw rt::Error(fmt::format("the window cannot be opened ({})", SDL_GetError()));
+    SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(stageArea.width / 2), static_cast<int>(stageArea.height / 2));
+    hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    fitStage(*SDL_GetWindowSurface(window_.get()));
+}
+
+void Window::present(const rt::Stage& stage) {
+    if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return;
+
+    if (!isValid_) {
+        fitStage(*surface);
+        renderer_.draw(stage);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, barColor.r, barColor.g, barColor.b));
+        copyToSurface({0, 0, renderer_.pixels().width, renderer_.pixels().height}, *surface);
+        isValid_ = SDL_UpdateWindowSurface(window_.get()) == 0;
+        return;
+    }
+    std::vector<SDL_Rect> changed;
+    for (const rt::PixelRect& area : renderer_.draw(stage)) changed.push_back(copyToSurface(area, *surface));
+    if (changed.empty()) return;
+    isValid_ = SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size())) == 0;
+}
+
+rt::Point Window::toStage(int x, int y) const {
+    return {(x * pixelDensity_ - corner_.x) / scale_, (y * pixelDensity_ - corner_.y) / scale_};
+}
+
+void Window::showHandCursor(bool hand) {
+    SDL_Cursor* cursor = hand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+    if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
+}
+
+void Window::fitStage(const SDL_Surface& surface) {
+    const double scale = std::min(surface.w / stageArea.width, surface.h / stageArea.height);
+    if (scale != scale_) renderer_.setScale(scale);
+    scale_ = scale;
+    corner_ = {std::max(0, (surface.w - renderer_.pixels().width) / 2), std::max(0, (surface.h - renderer_.pixels().height) / 2)};
+
+    int width = 1;
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    pixelDensity_ = static_cast<double>(surface.w) / width;
+}
+
+SDL_Rect Window::copyToSurface(const rt::PixelRect& area, SDL_Surface& surface) const {
+    const SDL_Rect wanted{corner_.x + area.x, corner_.y + area.y, area.width, area.height};
+    SDL_Rect target{};
+    if (!SDL_IntersectRect(&wanted, &surface.clip_rect, &target)) return {};
+
+    const rt::Pixels canvas = renderer_.pixels();
+    const std::uint32_t* from = canvas.data + area.y * canvas.width + area.x;
+    auto* to = static_cast<std::byte*>(surface.pixels) + target.y * surface.pitch + target.x * surface.format->BytesPerPixel;
+    SDL_ConvertPixels(target.w, target.h, SDL_PIXELFORMAT_XRGB8888, from, canvas.width * static_cast<int>(sizeof *from),
+                      surface.format->format, to, surface.pitch);
+    return target;
+}
+
+} // namespace desktop

@@ -1,0 +1,118 @@
+#include "desktop/files/FileStorage.h"
+
+#include "desktop/files/SafeFile.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+namespace desktop {
+namespace {
+
+using testing::HasSubstr;
+
+class FileStorageTest : public testing::Test {
+protected:
+    void saveStars(int stars) {
+        FileStorage storage(folder.path, warnings);
+        storage.data("save")["stars"] = stars;
+        storage.flush("save");
+    }
+    int loadStars() { return FileStorage(folder.path, warnings).data("save").value("stars", -1); }
+    auto warningCount() const { return std::ranges::count(warnings.str(), '\n'); }
+
+    tests::TemporaryFolder folder;
+    std::ostringstream warnings;
+};
+
+TEST_F(FileStorageTest, WritesChangesAtExitAndLeavesUnusedObjectsOffTheDisk) {
+    const auto nested = folder.path / "not/there/yet";
+    {
+        FileStorage storage(nested, warnings);
+        storage.data("save")["stars"] = 3;
+        storage.data("unused");
+    }
+    EXPECT_EQ(FileStorage(nested, warnings).data("save").at("stars"), 3);
+    EXPECT_FALSE(exists(nested / "unused.json"));
+    EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(FileStorageTest, SetsEachDamagedFileAsideAndUsesThePreviousCopy) {
+    const std::vector<std::string> damages = {"", R"({"stars": )", "[1]", "\xFF\xFE", std::string(100'000, '[')};
+    saveStars(1);
+    for (const std::string& damage : damages) {
+        saveStars(2);
+        folder.write("save.json", damage);
+        EXPECT_EQ(loadStars(), 1);
+    }
+    for (std::size_t index = 0; index < damages.size(); ++index) {
+        EXPECT_EQ(readFile(folder.path / ("save.json.damaged-" + std::to_string(index + 1))), damages[index]);
+    }
+    EXPECT_THAT(warnings.str(), HasSubstr("save.json cannot be read"));
+}
+
+TEST_F(FileStorageTest, StartsAfreshWhenBothCopiesAreDamaged) {
+    folder.write("save.json", "{");
+    folder.write("save.json.bak", "}");
+    saveStars(1);
+    EXPECT_EQ(loadStars(), 1);
+    EXPECT_EQ(readFile(folder.path / "save.json.bak.damaged-1"), "}");
+}
+
+TEST_F(FileStorageTest, ReportsAnUnwritableFolderOnceAndSavesWhenItCan) {
+    folder.write("blocked", "a file where the folder should be");
+    FileStorage storage(folder.path / "blocked", warnings);
+    for (const int stars : {1, 2}) {
+        storage.data("save")["stars"] = stars;
+        storage.flush("save");
+    }
+    EXPECT_EQ(warningCount(), 1);
+
+    remove(folder.path / "blocked");
+    storage.flush("save");
+    EXPECT_EQ(FileStorage(folder.path / "blocked", warnings).data("save").at("stars"), 2);
+}
+
+TEST_F(FileStorageTest, KeepsTheOldRecordWhenTheDiskFillsUp) {
+    saveStars(1);
+    const auto saveOnAFullDisk = [&] {
+        const rlimit fewBytes{8, 8};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &fewBytes);
+        saveStars(2);
+        _exit(static_cast<int>(warningCount()));
+    };
+    EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(loadStars(), 1);
+    EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(FileStorageTest, AKillDuringASaveLeavesAWholeRecord) {
+    saveStars(0);
+    int lastSeen = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int stars = lastSeen + 1;; ++stars) saveStars(stars);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(370 * round));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const int stars = loadStars();
+        ASSERT_GE(stars, lastSeen);
+        lastSeen = stars;
+    }
+    EXPECT_EQ(warnings.str(), "");
+}
+
+} // namespace
+} // namespace desktop

@@ -1,0 +1,88 @@
+#include "desktop/audio/Mixer.h"
+
+#include "desktop/files/AssetsFolder.h"
+#include "support/TemporaryFolder.h"
+#include "tools/headless/HeadlessHost.h"
+
+#include <gmock/gmock.h>
+
+namespace desktop {
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+using testing::ElementsAre;
+
+std::shared_ptr<Recording> recordingOf(Samples samples) {
+    auto recording = std::make_shared<Recording>();
+    recording->samples = std::move(samples);
+    recording->state = Recording::State::ready;
+    return recording;
+}
+
+/// The left channel of the next block, under which the music has that constant level.
+Samples render(Mix& mix, std::size_t length, std::int16_t music = 0) {
+    Samples stereo(2 * length, music);
+    mix.render(stereo);
+    Samples left;
+    for (std::size_t index = 0; index < length; ++index) left.push_back(stereo[2 * index]);
+    return left;
+}
+
+TEST(Mix, PlaysFromTheStartPositionAsOftenAsAskedOnceDecoded) {
+    Mix mix;
+    const auto recording = recordingOf({10, 20, 30});
+    recording->state = Recording::State::decoding;
+    mix.addEffect(recording, {.volume = 1.5, .startMilliseconds = 1500.0 / sampleRate, .loops = 2});
+    EXPECT_THAT(render(mix, 2), ElementsAre(0, 0));
+
+    recording->state = Recording::State::ready;
+    EXPECT_THAT(render(mix, 7), ElementsAre(20, 30, 10, 20, 30, 0, 0));
+}
+
+TEST(Mix, FadesChangesInAndOutOverABlock) {
+    Mix mix;
+    const auto loop = mix.addEffect(recordingOf({400}), {.volume = 1.5, .loops = 1'000'000});
+    loop->stop();
+    EXPECT_THAT(render(mix, 4), ElementsAre(300, 200, 100, 0));
+
+    const auto music = mix.beginMusic(0);
+    EXPECT_THAT(render(mix, 2, 400), ElementsAre(0, 0));
+    music->setVolume(0.75);
+    EXPECT_THAT(render(mix, 2, 400), ElementsAre(100, 200));
+}
+
+TEST(Mix, NeverClipsHoweverManyEffectsPlay) {
+    Mix mix;
+    for (int count = 0; count < 50; ++count) mix.addEffect(recordingOf({100, 20'000, -20'000}), {.volume = 1.5});
+    EXPECT_THAT(render(mix, 3), ElementsAre(5000, testing::AllOf(testing::Gt(30'000), testing::Lt(32'767)), testing::Lt(-30'000)));
+}
+
+TEST(Mixer, AMissingOrDamagedFileCostsOnlyThatSound) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const tests::TemporaryFolder folder;
+    folder.write("SndDamaged.ogg", "OggS and then nonsense");
+    for (const char* good : {"SndButton.ogg", "MusicIntro.ogg"}) copy(assetsFolder() / "sounds" / good, folder.path);
+    tools::RecordingTraceLog log;
+    Mixer mixer(folder.path, log);
+
+    mixer.prepare("SndButton");
+    for (const char* bad : {"SndDamaged", "SndMissing", "MusicMissing"}) {
+        while (mixer.play(bad, {})) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(log.contains(bad));
+    }
+    EXPECT_TRUE(mixer.play("SndButton", {}));
+    EXPECT_TRUE(mixer.play("MusicIntro", {}));
+    EXPECT_EQ(log.lines.size(), 3);
+}
+
+TEST(Mixer, IsSilentWithoutADevice) {
+    SDL_setenv("SDL_AUDIODRIVER", "none", 1);
+    tools::RecordingTraceLog log;
+    Mixer mixer(assetsFolder() / "sounds", log);
+    mixer.prepare("SndButton");
+    EXPECT_FALSE(mixer.play("SndButton", {}));
+    EXPECT_FALSE(mixer.play("MusicGame", {}));
+}
+
+} // namespace
+} // namespace desktop
