@@ -19,7 +19,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-constexpr int levelCount = 25;
 /// Weeks of play, and far enough from the largest int for frames to be added up.
 constexpr int frameLimit = 100'000'000;
 

@@ -12,6 +12,8 @@
 
 namespace tools {
 
+constexpr int levelCount = 25;
+
 enum class Action { click, press, move, release, key, end };
 
 /// One thing that the player does, after `frame` frames have been stepped.
@@ -29,6 +31,8 @@ struct ReplayLine {
 struct LevelStart {
     int number = 1;
     bool restarted = false;
+
+    bool operator==(const LevelStart&) const = default;
 };
 
 /// A player's input, frame by frame (see docs/levels.md). The frames of its lines never decrease.
