@@ -54,7 +54,8 @@ TEST(Mix, FadesChangesInAndOutOverABlock) {
 TEST(Mix, NeverClipsHoweverManyEffectsPlay) {
     Mix mix;
     for (int count = 0; count < 50; ++count) mix.addEffect(recordingOf({100, 20'000, -20'000}), {.volume = 1.5});
-    EXPECT_THAT(render(mix, 3), ElementsAre(5000, testing::AllOf(testing::Gt(30'000), testing::Lt(32'767)), testing::Lt(-30'000)));
+    EXPECT_THAT(render(mix, 3),
+                ElementsAre(5000, testing::AllOf(testing::Gt(30'000), testing::Lt(32'767)), testing::Lt(-30'000)));
 }
 
 TEST(Mixer, AMissingOrDamagedFileCostsOnlyThatSound) {

@@ -24,7 +24,8 @@ TEST(Links, OpenOnlyForTheWebAndMail) {
 
 TEST(SystemLanguage, ComesFromTheLocale) {
     const std::pair<const char*, const char*> cases[] = {
-        {"pt_BR.UTF-8", "pt"}, {"de:en", "de"}, {"C.UTF-8", "en"}, {"", "en"}, {"zh_SG", "zh-CN"}, {"zh_HK.UTF-8", "zh-TW"},
+        {"pt_BR.UTF-8", "pt"}, {"de:en", "de"},          {"C.UTF-8", "en"}, {"", "en"},
+        {"zh_SG", "zh-CN"},    {"zh_HK.UTF-8", "zh-TW"},
     };
     for (const auto& [locale, language] : cases) EXPECT_EQ(languageOfLocale(locale), language);
 }

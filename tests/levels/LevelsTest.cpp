@@ -56,7 +56,8 @@ TEST_P(Level, IsWonByItsSolution) {
     int lastPress = -quickestHands;
     for (const ReplayLine& line : replay.lines) {
         if (line.action != Action::click && line.action != Action::press && line.action != Action::key) continue;
-        EXPECT_GE(line.frame - lastPress, quickestHands) << "too soon after the last: " << line.frame << ' ' << line.text;
+        EXPECT_GE(line.frame - lastPress, quickestHands)
+            << "too soon after the last: " << line.frame << ' ' << line.text;
         EXPECT_FALSE(line.key.modifiers.ctrl) << "a developer's key: " << line.text;
         lastPress = line.frame;
     }

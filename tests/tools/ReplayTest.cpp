@@ -19,12 +19,15 @@ Replay parsed(const std::string& text) {
 
 TEST(ReplayFile, NamesTheLineThatCannotBeRead) {
     const char* const secondLineIsBad[] = {
-        "\nlevel 26",       "\nlevel 5 again",    "1 release\nlevel 5", "\n-1 release",     "\n99999999999 end",
-        "\n5",              "\n5 jump",           "\n5 click 1",        "\n5 click 1 nan",  "\n5 click 1 2 3",
-        "\n5 move 1 2 -3",  "\n5 key ctrl+",      "\n5 key spice",      "9 release\n8 end", "5 end\n6 release",
+        "\nlevel 26",      "\nlevel 5 again",   "1 release\nlevel 5",
+        "\n-1 release",    "\n99999999999 end", "\n5",
+        "\n5 jump",        "\n5 click 1",       "\n5 click 1 nan",
+        "\n5 click 1 2 3", "\n5 move 1 2 -3",   "\n5 key ctrl+",
+        "\n5 key spice",   "9 release\n8 end",  "5 end\n6 release",
     };
     for (const char* text : secondLineIsBad) {
-        EXPECT_THAT([&] { parsed(text); }, testing::ThrowsMessage<rt::Error>(testing::StartsWith("test.replay:2: "))) << text;
+        EXPECT_THAT([&] { parsed(text); }, testing::ThrowsMessage<rt::Error>(testing::StartsWith("test.replay:2: ")))
+            << text;
     }
     EXPECT_THROW(loadReplay("/no/such.replay"), rt::Error);
     EXPECT_THROW(loadReplay("/"), rt::Error);
@@ -52,7 +55,8 @@ TEST_F(ReplayInput, ReachesTheStageFrameByFrame) {
                                  "8 key ctrl+shift+z\n");
     int frame = 0;
     std::vector<std::string> heard;
-    for (const auto& [kind, name] : {std::pair(rt::Mouse::move, "move"), {rt::Mouse::down, "down"}, {rt::Mouse::up, "up"}}) {
+    for (const auto& [kind, name] :
+         {std::pair(rt::Mouse::move, "move"), {rt::Mouse::down, "down"}, {rt::Mouse::up, "up"}}) {
         stage.on(kind).connect(stage.scope(), [&, name = name](rt::MouseEvent& event) {
             heard.push_back(fmt::format("{} {} {:.0f}", frame, name, event.stagePosition.x));
         });
@@ -62,8 +66,8 @@ TEST_F(ReplayInput, ReachesTheStageFrameByFrame) {
     });
 
     for (InputFeeder hands(replay.lines, input); frame < 20; ++frame) hands.feed(frame);
-    EXPECT_THAT(heard, testing::ElementsAre("0 move 10", "0 down 10", "2 move 20", "3 move 30", "6 move 40", "7 move 130",
-                                            "7 up 130", "8 key Z true"));
+    EXPECT_THAT(heard, testing::ElementsAre("0 move 10", "0 down 10", "2 move 20", "3 move 30", "6 move 40",
+                                            "7 move 130", "7 up 130", "8 key Z true"));
 }
 
 TEST(ReplayRun, GivesTheSamePictureTwice) {
@@ -71,7 +75,8 @@ TEST(ReplayRun, GivesTheSamePictureTwice) {
     const auto picture = [&](int frame) {
         const std::string file = folder.path / "shot.png";
         const Replay replay = parsed(fmt::format("20 move 300 200 30\n60 click 320 300\n{} end", frame));
-        EXPECT_EQ(watch(replay, {tests::sharedLibrary(), tests::defaultSettings()}, {.shots = {{frame, file}}}).frame, frame);
+        EXPECT_EQ(watch(replay, {tests::sharedLibrary(), tests::defaultSettings()}, {.shots = {{frame, file}}}).frame,
+                  frame);
         return desktop::readFile(file).value();
     };
     const std::string first = picture(400);

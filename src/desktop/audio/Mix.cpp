@@ -50,7 +50,8 @@ void Mix::render(std::span<std::int16_t> stereo) {
     const float step = music_.stepPerSample(effectSum_.size());
     for (std::size_t index = 0; index < effectSum_.size(); ++index) {
         music_.gain += step;
-        for (std::int16_t& sample : stereo.subspan(2 * index, 2)) sample = limited(sample * music_.gain + effectSum_[index]);
+        for (std::int16_t& sample : stereo.subspan(2 * index, 2))
+            sample = limited(sample * music_.gain + effectSum_[index]);
     }
 }
 

@@ -59,7 +59,8 @@ std::shared_ptr<const Recording> Mixer::effect(const std::string& name) {
 std::shared_ptr<rt::SoundChannel> Mixer::playMusic(const std::string& name, const rt::Playback& playback) {
     music_.reset(Mix_LoadMUS(fileOf(name).c_str()));
     auto voice = mix_.beginMusic(playback.volume);
-    if (music_ && Mix_FadeInMusicPos(music_.get(), playback.loops, 0, playback.startMilliseconds / 1000) == 0) return voice;
+    if (music_ && Mix_FadeInMusicPos(music_.get(), playback.loops, 0, playback.startMilliseconds / 1000) == 0)
+        return voice;
     traceLog_.write(fmt::format("The music {} cannot be played: {}", fileOf(name).string(), Mix_GetError()));
     return nullptr;
 }

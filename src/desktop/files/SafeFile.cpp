@@ -32,7 +32,8 @@ public:
         return contents;
     }
     void write(std::string_view bytes) const {
-        while (!bytes.empty()) bytes.remove_prefix(checked([&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
+        while (!bytes.empty())
+            bytes.remove_prefix(checked([&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
     }
     void sync() const {
         checked([&] { return ::fsync(descriptor_); });
@@ -49,7 +50,8 @@ private:
     std::invoke_result_t<Call> checked(Call call) const {
         while (true) {
             if (const auto result = call(); result >= 0) return result;
-            if (const int code = errno; code != EINTR) throw std::system_error(code, std::generic_category(), path_.string());
+            if (const int code = errno; code != EINTR)
+                throw std::system_error(code, std::generic_category(), path_.string());
         }
     }
 

@@ -52,7 +52,9 @@ char32_t untypedCharacterOf(const SDL_Keysym& key, int keyCode) {
 } // namespace
 
 rt::Modifiers modifiersOf(Uint16 sdlModifiers) {
-    return {.ctrl = (sdlModifiers & KMOD_CTRL) != 0, .alt = (sdlModifiers & KMOD_ALT) != 0, .shift = (sdlModifiers & KMOD_SHIFT) != 0};
+    return {.ctrl = (sdlModifiers & KMOD_CTRL) != 0,
+            .alt = (sdlModifiers & KMOD_ALT) != 0,
+            .shift = (sdlModifiers & KMOD_SHIFT) != 0};
 }
 
 rt::KeyEvent keyEventOf(const SDL_Keysym& key, std::string_view typed) {

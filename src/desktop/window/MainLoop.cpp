@@ -19,7 +19,8 @@ std::string typedText() {
 void passKey(const SDL_KeyboardEvent& event, rt::InputRouter& input) {
     const rt::KeyEvent key = keyEventOf(event.keysym, typedText());
     // A key that is held down must not restart the level, or hide and show the hero, thirty times a second.
-    const bool mayRepeat = key.keyCode == rt::keys::backspace || key.keyCode == rt::keys::pageUp || key.keyCode == rt::keys::pageDown;
+    const bool mayRepeat =
+        key.keyCode == rt::keys::backspace || key.keyCode == rt::keys::pageUp || key.keyCode == rt::keys::pageDown;
     if (!event.repeat || mayRepeat) input.keyDown(key);
 }
 

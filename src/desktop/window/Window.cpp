@@ -45,12 +45,13 @@ Window::Window(const char* title) : video_(configuredVideo()) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     const double scale = comfortableScale();
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(stageArea.width * scale), static_cast<int>(stageArea.height * scale),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(SDL_CreateWindow(
+        title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(stageArea.width * scale),
+        static_cast<int>(stageArea.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     const SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_.get()) : nullptr;
     if (!surface) throw rt::Error(fmt::format("the window cannot be opened ({})", SDL_GetError()));
-    SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(stageArea.width / 2), static_cast<int>(stageArea.height / 2));
+    SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(stageArea.width / 2),
+                             static_cast<int>(stageArea.height / 2));
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     fitStage(*SDL_GetWindowSurface(window_.get()));
 }
@@ -87,7 +88,8 @@ void Window::fitStage(const SDL_Surface& surface) {
     const double scale = std::min(surface.w / stageArea.width, surface.h / stageArea.height);
     if (scale != scale_) renderer_.setScale(scale);
     scale_ = scale;
-    corner_ = {std::max(0, (surface.w - renderer_.pixels().width) / 2), std::max(0, (surface.h - renderer_.pixels().height) / 2)};
+    corner_ = {std::max(0, (surface.w - renderer_.pixels().width) / 2),
+               std::max(0, (surface.h - renderer_.pixels().height) / 2)};
 
     int width = 1;
     SDL_GetWindowSize(window_.get(), &width, nullptr);
@@ -101,7 +103,8 @@ SDL_Rect Window::copyToSurface(const rt::PixelRect& area, SDL_Surface& surface) 
 
     const rt::Pixels canvas = renderer_.pixels();
     const std::uint32_t* from = canvas.data + area.y * canvas.width + area.x;
-    auto* to = static_cast<std::byte*>(surface.pixels) + target.y * surface.pitch + target.x * surface.format->BytesPerPixel;
+    auto* to =
+        static_cast<std::byte*>(surface.pixels) + target.y * surface.pitch + target.x * surface.format->BytesPerPixel;
     SDL_ConvertPixels(target.w, target.h, SDL_PIXELFORMAT_XRGB8888, from, canvas.width * static_cast<int>(sizeof *from),
                       surface.format->format, to, surface.pitch);
     return target;

@@ -89,7 +89,8 @@ void Camera::drawPath(rt::Container& marks) const {
 }
 
 rt::DisplayObjectPtr makeTag(const std::string& text, double size) {
-    const auto field = std::make_shared<rt::TextField>(1, 1, rt::TextFormat{.font = "_sans", .size = size, .color = white});
+    const auto field =
+        std::make_shared<rt::TextField>(1, 1, rt::TextFormat{.font = "_sans", .size = size, .color = white});
     field->setText(text);
     const double margins = 2 * rt::TextField::gutter;
     field->setSize(field->textWidth() + margins, field->textHeight() + margins);

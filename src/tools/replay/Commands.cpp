@@ -48,7 +48,8 @@ ReplayResult tryJitter(const Replay& replay, const ReplaySetup& setup, int jitte
     return (firstFailure ? *firstFailure : trials.back()).result;
 }
 
-ReplayResult search(const Replay& opening, const ReplaySetup& setup, const std::vector<std::string>& moreActions, int count) {
+ReplayResult search(const Replay& opening, const ReplaySetup& setup, const std::vector<std::string>& moreActions,
+                    int count) {
     constexpr std::size_t winsShown = 3;
     const std::vector<Trial> trials = playAtRandom(opening, setup, moreActions, count);
     std::vector<Trial> wins;
@@ -61,7 +62,8 @@ ReplayResult search(const Replay& opening, const ReplaySetup& setup, const std::
     }
     std::ranges::stable_sort(wins, {}, [](const Trial& trial) { return trial.replay.lines.size(); });
 
-    if (firstWithErrors) fmt::print("# error at {}\n{}\n", firstWithErrors->result.errors.front(), toText(firstWithErrors->replay));
+    if (firstWithErrors)
+        fmt::print("# error at {}\n{}\n", firstWithErrors->result.errors.front(), toText(firstWithErrors->replay));
     for (const Trial& win : std::span(wins).first(std::min(winsShown, wins.size()))) {
         fmt::print("# wins at frame {}\n{}\n", win.result.frame, toText(win.replay));
     }

@@ -21,6 +21,7 @@ ReplayResult watch(const Replay& replay, const ReplaySetup& setup, Viewing viewi
 /// Gives the first run that was not perfect, or else the last.
 ReplayResult tryJitter(const Replay& replay, const ReplaySetup& setup, int jitter, int count);
 /// Gives the win with the fewest lines, or else the last run.
-ReplayResult search(const Replay& opening, const ReplaySetup& setup, const std::vector<std::string>& moreActions, int count);
+ReplayResult search(const Replay& opening, const ReplaySetup& setup, const std::vector<std::string>& moreActions,
+                    int count);
 
 } // namespace tools

@@ -51,7 +51,8 @@ rt::KeyEvent parseKey(std::string_view name) {
     const int character = name.size() == 1 ? static_cast<unsigned char>(name[0]) : 0;
     if (!std::isgraph(character)) throw rt::Error("there is no key '" + std::string(name) + "'");
     const int capital = std::toupper(character);
-    return {std::isalnum(character) ? capital : 0, static_cast<char32_t>(modifiers.shift ? capital : character), modifiers};
+    return {std::isalnum(character) ? capital : 0, static_cast<char32_t>(modifiers.shift ? capital : character),
+            modifiers};
 }
 
 } // namespace tools

@@ -30,8 +30,9 @@ std::string describeHero(const game::GameLevel& level) {
     if (!hero.body) return "hero gone";
     const rt::Point position = hero.body->pixelPosition();
     const rt::Vec velocity = hero.body->linearVelocity();
-    return fmt::format("hero {:6.1f} {:6.1f}  v {:5.2f} {:5.2f}  {:8} {:5}  gravity {:4}", position.x, position.y, velocity.x,
-                       velocity.y, stateOf(hero), hero.direction > 0 ? "right" : "left", level.gravity().y < 0 ? "up" : "down");
+    return fmt::format("hero {:6.1f} {:6.1f}  v {:5.2f} {:5.2f}  {:8} {:5}  gravity {:4}", position.x, position.y,
+                       velocity.x, velocity.y, stateOf(hero), hero.direction > 0 ? "right" : "left",
+                       level.gravity().y < 0 ? "up" : "down");
 }
 
 std::string describeOthers(const game::GameLevel& level) {
@@ -39,7 +40,8 @@ std::string describeOthers(const game::GameLevel& level) {
     for (const game::Body& body : level.bodies()) {
         if (body == level.zorvo->body || body->isStatic()) continue;
         const std::string& name = body->name.empty() ? body->bodyType : body->name;
-        text += fmt::format(" | {} {:.0f} {:.0f}", name.empty() ? "body" : name, body->pixelPosition().x, body->pixelPosition().y);
+        text += fmt::format(" | {} {:.0f} {:.0f}", name.empty() ? "body" : name, body->pixelPosition().x,
+                            body->pixelPosition().y);
     }
     return text;
 }
@@ -47,7 +49,9 @@ std::string describeOthers(const game::GameLevel& level) {
 } // namespace
 
 LevelLog::LevelLog(const ReplayPlayer& player, int interval) : player_(player), interval_(interval) {
-    rt::engine().stage().on(rt::Mouse::down).connect(scope_, [this](rt::MouseEvent& event) { pressed_ = pathOf(event.target); });
+    rt::engine().stage().on(rt::Mouse::down).connect(scope_, [this](rt::MouseEvent& event) {
+        pressed_ = pathOf(event.target);
+    });
 }
 
 void LevelLog::observe(int frame, std::span<const ReplayLine> begun) {

@@ -64,8 +64,8 @@ ReplayLine readAction(int frame, const Words& words) {
         line.action = Action::key;
         line.key = parseKey(words[1]);
     } else if (!is("end", 0)) {
-        throw rt::Error(fmt::format("'{}' is none of: click X Y, press X Y, move X Y [FRAMES], release, key NAME, end",
-                                    line.text));
+        throw rt::Error(
+            fmt::format("'{}' is none of: click X Y, press X Y, move X Y [FRAMES], release, key NAME, end", line.text));
     }
     return line;
 }
@@ -112,7 +112,8 @@ ReplayLine parseAction(int frame, const std::string& text) {
 
 std::string toText(const Replay& replay) {
     std::string text;
-    if (replay.level) text = fmt::format("level {}{}\n", replay.level->number, replay.level->restarted ? " restarted" : "");
+    if (replay.level)
+        text = fmt::format("level {}{}\n", replay.level->number, replay.level->restarted ? " restarted" : "");
     for (const ReplayLine& line : replay.lines) text += fmt::format("{} {}\n", line.frame, line.text);
     return text;
 }

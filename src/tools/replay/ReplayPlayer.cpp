@@ -18,7 +18,8 @@ bool ReplayResult::isPerfect() const {
 
 std::string ReplayResult::summary() const {
     return fmt::format(R"({{"screen":"{}","level":{},"outcome":"{}","frame":{},"stars":{},"errors":{}}})",
-                       toString(status.screen), status.level, toString(status.outcome), frame, status.stars, errorCount);
+                       toString(status.screen), status.level, toString(status.outcome), frame, status.stars,
+                       errorCount);
 }
 
 ReplayPlayer::ReplayPlayer(Replay replay, const ReplaySetup& setup)

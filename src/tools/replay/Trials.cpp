@@ -55,7 +55,8 @@ std::vector<Trial> playJittered(const Replay& replay, ReplaySetup setup, int jit
     return trials;
 }
 
-std::vector<Trial> playAtRandom(const Replay& opening, const ReplaySetup& setup, const std::vector<std::string>& moreActions, int count) {
+std::vector<Trial> playAtRandom(const Replay& opening, const ReplaySetup& setup,
+                                const std::vector<std::string>& moreActions, int count) {
     if (!opening.level) throw rt::Error("a search needs a replay that begins with 'level'");
     std::vector<std::string> allActions = moreActions;
     allActions.emplace_back("key space");

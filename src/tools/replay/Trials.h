@@ -16,6 +16,7 @@ std::vector<Trial> playJittered(const Replay& replay, ReplaySetup setup, int jit
 
 /// Plays `opening` `count` times, each time going on at random until its `end` or for a minute. Every other trial
 /// only mashes the gravity button; the rest also use Space and `moreActions`. Throws rt::Error without a level.
-std::vector<Trial> playAtRandom(const Replay& opening, const ReplaySetup& setup, const std::vector<std::string>& moreActions, int count);
+std::vector<Trial> playAtRandom(const Replay& opening, const ReplaySetup& setup,
+                                const std::vector<std::string>& moreActions, int count);
 
 } // namespace tools

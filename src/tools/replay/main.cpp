@@ -31,28 +31,40 @@ void declare(CLI::App& app, Options& options) {
     const CLI::Range counts(1, 1'000'000, "");
     app.add_option("FILE", options.file, "The replay (see docs/levels.md)")->required();
     app.add_option("--seed", options.seed, "Seeds the game, the jitter and the search");
-    app.add_option("--jitter", options.jitter, "Plays each line up to this many frames early or late")->check(CLI::Range(0, 10'000, ""));
+    app.add_option("--jitter", options.jitter, "Plays each line up to this many frames early or late")
+        ->check(CLI::Range(0, 10'000, ""));
     app.add_option("--data-dir", options.dataFolder, "Keeps progress in this folder; else nothing is stored");
     app.add_option("--language", options.language, "The system's language, such as de or zh-CN");
     app.add_option("--settings", options.settingsFile, "Lays this file over the game's settings");
     app.add_flag("--trace", options.trace, "Writes the trace log to standard error");
 
     tools::Viewing& viewing = options.viewing;
-    auto* shot = app.add_option("--shot", viewing.shots, "Saves that frame, or the last if it is not reached; repeatable");
+    auto* shot =
+        app.add_option("--shot", viewing.shots, "Saves that frame, or the last if it is not reached; repeatable");
     shot->type_name("FRAME OUT.png")->allow_extra_args(false)->check(CLI::Range(0, INT_MAX, "").application_index(0));
-    auto* sheet = app.add_option("--sheet", viewing.sheetFile, "Saves a contact sheet of the run")->type_name("OUT.png");
-    app.add_option("--every", viewing.sheetInterval, "Frames between the sheet's pictures")->check(counts)->capture_default_str();
+    auto* sheet =
+        app.add_option("--sheet", viewing.sheetFile, "Saves a contact sheet of the run")->type_name("OUT.png");
+    app.add_option("--every", viewing.sheetInterval, "Frames between the sheet's pictures")
+        ->check(counts)
+        ->capture_default_str();
     app.add_option("--scale", viewing.camera.scale, "Scales the pictures")->check(CLI::Range(0.1, 8.0));
     app.add_flag("--physics", viewing.camera.showsPhysics, "Draws bodies and joints over the art");
-    app.add_flag("--path", viewing.camera.showsPath, "Draws the hero's path, with frame numbers and a red dot at each input");
-    auto* log = app.add_option("--log", viewing.logInterval, "Prints the moving bodies every so many frames and at each input")->check(counts);
+    app.add_flag("--path", viewing.camera.showsPath,
+                 "Draws the hero's path, with frame numbers and a red dot at each input");
+    auto* log =
+        app.add_option("--log", viewing.logInterval, "Prints the moving bodies every so many frames and at each input")
+            ->check(counts);
 
-    auto* jitterRuns = app.add_option("--jitter-runs", options.jitterRuns, "Tries this many jitter seeds (--jitter 3 unless given)");
+    auto* jitterRuns =
+        app.add_option("--jitter-runs", options.jitterRuns, "Tries this many jitter seeds (--jitter 3 unless given)");
     jitterRuns->check(counts)->excludes(shot, sheet, log);
-    auto* search = app.add_option("--search", options.searchRuns, "Goes on from the last line with random flips and Space, this many times");
+    auto* search = app.add_option("--search", options.searchRuns,
+                                  "Goes on from the last line with random flips and Space, this many times");
     search->check(counts)->excludes(shot, sheet, log, jitterRuns);
-    app.add_option("--search-with", options.searchActions, "One more action for the search, such as 'click 80 300'; repeatable")
-        ->allow_extra_args(false)->needs(search);
+    app.add_option("--search-with", options.searchActions,
+                   "One more action for the search, such as 'click 80 300'; repeatable")
+        ->allow_extra_args(false)
+        ->needs(search);
 }
 
 tools::ReplayResult run(const tools::Replay& replay, const Options& options) {
@@ -63,9 +75,11 @@ tools::ReplayResult run(const tools::Replay& replay, const Options& options) {
     std::optional<desktop::FileStorage> storage;
     if (!options.dataFolder.empty()) storage.emplace(options.dataFolder, std::cerr);
 
-    const tools::ReplaySetup setup{library, settings, options.seed, options.language, storage ? &*storage : nullptr, &traceLog};
+    const tools::ReplaySetup setup{library,  settings, options.seed, options.language, storage ? &*storage : nullptr,
+                                   &traceLog};
     if (options.searchRuns > 0) return search(replay, setup, options.searchActions, options.searchRuns);
-    if (options.jitterRuns > 0) return tryJitter(replay, setup, options.jitter.value_or(defaultJitter), options.jitterRuns);
+    if (options.jitterRuns > 0)
+        return tryJitter(replay, setup, options.jitter.value_or(defaultJitter), options.jitterRuns);
     return watch(jittered(replay, options.jitter.value_or(0), options.seed), setup, options.viewing);
 }
 
