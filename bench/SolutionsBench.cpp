@@ -1,6 +1,7 @@
 // The game's speed over the solutions of all levels. The figures are in the counters; each has its goal beside it.
 
 #include "runtime/art/ArtLibrary.h"
+#include "runtime/core/Error.h"
 #include "runtime/render/Renderer.h"
 #include "tools/replay/ReplayPlayer.h"
 #include "tools/replay/Solutions.h"
