@@ -51,8 +51,8 @@ struct Matrix {
     bool isInvertible() const;
     /// The identity when there is no inverse.
     Matrix inverted() const;
-    /// The larger of the factors by which the two axes are stretched.
-    double magnification() const;
+    /// The factors by which the two axes are stretched.
+    Point magnification() const;
 
     /// `inner` first, then `outer`.
     friend Matrix operator*(const Matrix& outer, const Matrix& inner);

@@ -69,10 +69,10 @@ private:
     void showFrame(int frame);
     void runFrameScript();
     int requireLabel(std::string_view label) const;
-    static DisplayObjectPtr instantiate(const Placement& placement);
+    DisplayObjectPtr instantiate(const Placement& placement) const;
 
     std::shared_ptr<const ClipDefinition> definition_;
-    const Placement* placement_ = nullptr;
+    std::shared_ptr<const std::map<std::string, std::string, std::less<>>> properties_;
     std::vector<Slot> slots_;
     std::map<int, FrameScript> scripts_;
     int frame_ = 1;

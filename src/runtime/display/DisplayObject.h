@@ -103,7 +103,7 @@ public:
     /// The mouse events of that kind that hit this object or bubble through it.
     Signal<MouseEvent&>& on(Mouse kind) { return mouseSignals_[kind]; }
     /// Whether the object is a target of mouse events. Nameless art that nobody listens to is part of its parent.
-    virtual bool isMouseTarget() const { return !mouseSignals_.empty(); }
+    virtual bool isMouseTarget() const { return handCursor || !mouseSignals_.empty(); }
 
     /// Makes the object follow the pointer from where it was grabbed, its position kept within `limits`.
     void startDrag(const Rect& limits);

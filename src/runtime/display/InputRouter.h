@@ -42,7 +42,7 @@ private:
 
     void followDrag();
     void bubble(Mouse kind, const DisplayObjectPtr& target, Modifiers modifiers = {});
-    void deliver(Mouse kind, const std::vector<DisplayObjectPtr>& path, MouseEvent event);
+    void deliver(Mouse kind, const std::vector<DisplayObjectPtr>& path, Modifiers modifiers);
     void closeContextMenu();
     void finishEvent();
 

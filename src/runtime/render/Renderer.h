@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/Stage.h"
+#include "runtime/render/PixelRect.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -8,14 +9,6 @@
 #include <vector>
 
 namespace rt {
-
-/// A rectangle of whole pixels of the canvas.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 /// The canvas: rows of 0xAARRGGBB pixels without padding, all opaque.
 struct Pixels {

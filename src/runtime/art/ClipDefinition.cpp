@@ -1,0 +1,77 @@
+#include "runtime/art/ClipDefinition.h"
+
+#include "runtime/display/Container.h"
+#include "runtime/render/Artwork.h"
+
+#include <cmath>
+
+namespace rt {
+
+Pose compose(const Pose& outer, const Pose& inner) {
+    const Point position =
+        Matrix::placement({outer.x, outer.y}, outer.rotation, outer.scaleX, outer.scaleY).apply(Point{inner.x, inner.y});
+    const bool isMirrored = outer.scaleX * outer.scaleY < 0;
+    return {.x = position.x,
+            .y = position.y,
+            .rotation = outer.rotation + (isMirrored ? -inner.rotation : inner.rotation),
+            .scaleX = outer.scaleX * inner.scaleX,
+            .scaleY = outer.scaleY * inner.scaleY,
+            .alpha = outer.alpha * inner.alpha,
+            .brightness = outer.brightness * inner.brightness};
+}
+
+double KeyTrack::valueAt(int frame) const {
+    const auto next = std::ranges::upper_bound(keys, frame, {}, &Key::frame);
+    if (next == keys.begin()) return next->value;
+    const Key& previous = *std::prev(next);
+    if (next == keys.end()) return previous.value;
+    const double time = static_cast<double>(frame - previous.frame) / (next->frame - previous.frame);
+    return std::lerp(previous.value, next->value, next->ease(time));
+}
+
+void Traits::applyTo(DisplayObject& object) const {
+    if (crop) object.crop = crop;
+    if (isButton) object.handCursor = object.hoverLook = true;
+    if (ignoresMouse) object.mouseEnabled = false;
+    if (auto* container = dynamic_cast<Container*>(&object); container && (isButton || ignoresMouse)) {
+        container->mouseChildren = false;
+    }
+}
+
+Pose Placement::poseAt(int frame) const {
+    Pose now = pose;
+    for (const KeyTrack& track : tracks) now.*track.property = track.valueAt(frame);
+    for (const Sway& sway : sways) {
+        now.*sway.property += sway.amount * std::sin(sway.radiansPerFrame * (frame - 1) + sway.phase);
+    }
+    if (!insertion) return now;
+
+    Pose inserted = compose(*insertion, now);
+    if (staysUpright) {
+        inserted.rotation = now.rotation;
+        inserted.scaleX = std::copysign(inserted.scaleX, now.scaleX);
+        inserted.scaleY = std::copysign(inserted.scaleY, now.scaleY);
+    }
+    return inserted;
+}
+
+Rect Placement::contentBounds() const {
+    if (const auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&content)) return (*artwork)->bounds();
+    if (const auto* text = std::get_if<TextDefinition>(&content)) return {0, 0, text->width, text->height};
+
+    Rect bounds;
+    for (const Placement& child : std::get<std::shared_ptr<const ClipDefinition>>(content)->placements) {
+        if (!child.isShownOn(1)) continue;
+        const Pose at = child.poseAt(1);
+        const Matrix placed = Matrix::placement({at.x, at.y}, at.rotation, at.scaleX, at.scaleY);
+        bounds = bounds.united(placed.apply(child.contentBounds()));
+    }
+    return bounds;
+}
+
+std::optional<int> ClipDefinition::frameOfLabel(std::string_view label) const {
+    const auto found = std::find_if(labels.rbegin(), labels.rend(), [&](const Label& each) { return each.name == label; });
+    return found == labels.rend() ? std::nullopt : std::optional(found->frame);
+}
+
+} // namespace rt

@@ -1,0 +1,176 @@
+#include "runtime/art/Sheets.h"
+
+#include "runtime/art/ArtError.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/render/Picture.h"
+
+#include <fmt/core.h>
+
+#include <set>
+#include <sstream>
+
+namespace rt {
+namespace {
+
+constexpr const char* paletteSheet = "palette";
+
+void indexIds(const XmlNode& parent, NodeIndex& ids) {
+    for (const pugi::xml_node child : parent.node.children()) {
+        const XmlNode node{parent.file, child};
+        const std::string id = child.attribute("id").value();
+        if (!id.empty() && !ids.emplace(id, node).second) node.fail("the id '" + id + "' is used twice");
+        indexIds(node, ids);
+    }
+}
+
+Rect viewBoxOf(const XmlNode& node) {
+    const auto numbers = blaming(node, [&] { return parseNumbers(node.node.attribute("viewBox").value()); });
+    if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0) node.fail("a picture needs a viewBox with an area");
+    return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+} // namespace
+
+std::vector<double> parseNumbers(std::string_view text) {
+    std::vector<double> numbers;
+    for (auto begin = text.find_first_not_of(" ,"); begin != std::string_view::npos;) {
+        const auto end = text.find_first_of(" ,", begin);
+        numbers.push_back(parseNumber(text.substr(begin, end - begin)));
+        begin = text.find_first_not_of(" ,", end);
+    }
+    return numbers;
+}
+
+/// Copies SVG elements into one document, and after them whatever they refer to, under ids that cannot clash.
+class Sheets::Composer {
+public:
+    Composer(Sheets& sheets, pugi::xml_node definitions) : sheets_(sheets), definitions_(definitions) {}
+
+    /// Copies `source` as it is seen from outside its sheet: a symbol brings the attributes of the sheet's root.
+    pugi::xml_node copyWhole(const XmlNode& source, const std::string& sheet, pugi::xml_node parent) {
+        const std::string_view tag = source.node.name();
+        if (tag != "symbol" && tag != "svg") return copy(source, sheet, parent);
+        const pugi::xml_node group = parent.append_child("g");
+        copyAttributes({source.file, source.file->root()}, sheet, group);
+        copy(source, sheet, group);
+        return group;
+    }
+
+private:
+    pugi::xml_node copy(const XmlNode& source, const std::string& sheet, pugi::xml_node parent) {
+        const std::string_view tag = source.node.name();
+        for (const std::string_view banned : {"text", "style", "image", "filter"}) {
+            if (tag == banned) source.fail(fmt::format("pictures have no <{}>", tag));
+        }
+        const pugi::xml_node made = parent.append_child(tag == "symbol" || tag == "svg" ? "g" : source.node.name());
+        copyAttributes(source, sheet, made);
+        for (const pugi::xml_node child : source.node.children()) {
+            if (child.type() == pugi::node_element && child.name() != std::string_view("defs")) copy({source.file, child}, sheet, made);
+        }
+        return made;
+    }
+
+    void copyAttributes(const XmlNode& source, const std::string& sheet, pugi::xml_node made) {
+        for (const pugi::xml_attribute attribute : source.node.attributes()) {
+            std::string_view name = attribute.name();
+            std::string value = attribute.value();
+            if (name == "id" || name.starts_with("xmlns")) continue;
+            if (name == "href" || name == "xlink:href") {
+                name = "href";
+                value = blaming(source, [&] { return import(value, sheet); });
+            } else if (value.starts_with("url(") && value.ends_with(')')) {
+                value = "url(" + blaming(source, [&] { return import(value.substr(4, value.size() - 5), sheet); }) + ")";
+            }
+            made.append_attribute(name.data()).set_value(value.c_str());
+        }
+    }
+
+    /// Gives the reference by which the document knows that element.
+    std::string import(const std::string& reference, const std::string& home) {
+        const auto hash = reference.find('#');
+        if (hash == std::string::npos) throw Error(fmt::format("'{}' names no id", reference));
+        const std::string id = reference.substr(hash + 1);
+        auto found = sheets_.find(hash == 0 ? home : reference.substr(0, hash), id);
+        if (!found && hash == 0) found = sheets_.find(paletteSheet, id);
+        if (!found) throw Error(fmt::format("there is no '{}'", reference));
+
+        // Within its own sheet a symbol inherits from what uses it, as a group would.
+        const bool isForeign = found->file->name() != home;
+        const auto [entry, isNew] = ids_.try_emplace({found->node, isForeign}, fmt::format("n{}", ids_.size()));
+        if (isNew) {
+            const std::string& sheet = found->file->name();
+            pugi::xml_node made = isForeign ? copyWhole(*found, sheet, definitions_) : copy(*found, sheet, definitions_);
+            made.append_attribute("id").set_value(entry->second.c_str());
+        }
+        return "#" + entry->second;
+    }
+
+    Sheets& sheets_;
+    pugi::xml_node definitions_;
+    std::map<std::pair<pugi::xml_node, bool>, std::string> ids_;
+};
+
+void Sheets::add(const std::string& name, const std::filesystem::path& file) {
+    sheets_[name].path = file;
+}
+
+std::vector<std::string> Sheets::names() const {
+    std::vector<std::string> all;
+    for (const auto& entry : sheets_) all.push_back(entry.first);
+    return all;
+}
+
+std::vector<std::string> Sheets::pictureNames(const std::string& sheet) {
+    const pugi::xml_node root = open(sheet).file->root();
+    std::vector<std::string> all;
+    for (const pugi::xml_node symbol : root.children("symbol")) all.push_back(sheet + "#" + symbol.attribute("id").value());
+    if (all.empty() && root.attribute("viewBox")) all.push_back(sheet);
+    return all;
+}
+
+std::shared_ptr<const Picture> Sheets::picture(const std::string& name) {
+    if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
+
+    const auto hash = name.find('#');
+    const std::string sheet = name.substr(0, hash);
+    const XmlFile& file = *open(sheet).file;
+    const auto node = hash == std::string::npos ? XmlNode{&file, file.root()} : find(sheet, name.substr(hash + 1));
+    if (!node) throw Error(fmt::format("there is no picture '{}'", name));
+    const Rect bounds = viewBoxOf(*node);
+    return pictures_[name] = std::make_shared<Picture>(bounds, [=, this] { return compose(*node, sheet, bounds); });
+}
+
+std::string Sheets::compose(const XmlNode& content, const std::string& homeSheet, const Rect& bounds) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("svg");
+    root.append_attribute("xmlns").set_value("http://www.w3.org/2000/svg");
+    root.append_attribute("viewBox").set_value(fmt::format("{} {} {} {}", bounds.x, bounds.y, bounds.width, bounds.height).c_str());
+    Composer(*this, root.append_child("defs")).copyWhole(content, homeSheet, root);
+
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    return std::move(text).str();
+}
+
+const Sheets::Sheet& Sheets::open(const std::string& name) {
+    const auto found = sheets_.find(name);
+    if (found == sheets_.end()) throw Error(fmt::format("there is no sheet '{}'", name));
+    Sheet& sheet = found->second;
+    if (!sheet.file) {
+        auto file = std::make_unique<XmlFile>(name, sheet.path.string(), readFile(sheet.path));
+        NodeIndex ids;
+        indexIds({file.get(), file->root()}, ids);
+        sheet.file = std::move(file);
+        sheet.ids = std::move(ids);
+    }
+    return sheet;
+}
+
+std::optional<XmlNode> Sheets::find(const std::string& sheet, std::string_view id) {
+    if (!sheets_.contains(sheet)) return std::nullopt;
+    const NodeIndex& ids = open(sheet).ids;
+    const auto found = ids.find(id);
+    return found == ids.end() ? std::nullopt : std::optional(found->second);
+}
+
+} // namespace rt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/art/Element.h"
+#include "runtime/core/Geometry.h"
+
+#include <memory>
+
+namespace rt {
+
+class Picture;
+
+/// The numbers in a text, with blanks or commas between them. Throws Error on anything else.
+std::vector<double> parseNumbers(std::string_view text);
+
+/// The SVG sheets of the library. Each is parsed when it is first needed.
+class Sheets {
+public:
+    void add(const std::string& name, const std::filesystem::path& file);
+    std::vector<std::string> names() const;
+
+    /// These throw Error when there is no such sheet or picture.
+    std::vector<std::string> pictureNames(const std::string& sheet);
+    std::shared_ptr<const Picture> picture(const std::string& name);
+
+    /// An SVG document that stands alone: `content` with everything it refers to, from whatever sheet.
+    /// Its bare "#id"s are looked up in `homeSheet`.
+    std::string compose(const XmlNode& content, const std::string& homeSheet, const Rect& bounds);
+
+private:
+    class Composer;
+
+    struct Sheet {
+        std::filesystem::path path;
+        std::unique_ptr<XmlFile> file;
+        NodeIndex ids;
+    };
+
+    const Sheet& open(const std::string& name);
+    std::optional<XmlNode> find(const std::string& sheet, std::string_view id);
+
+    std::map<std::string, Sheet> sheets_;
+    std::map<std::string, std::shared_ptr<const Picture>> pictures_;
+};
+
+} // namespace rt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/core/Color.h"
+#include "runtime/core/Geometry.h"
+
+#include <cstdint>
+
+using cairo_t = struct _cairo;
+
+namespace rt {
+
+/// Something that can be painted at any scale: a picture, a block of text, a drawing. Once it has been shown it
+/// must never change, since its rasters are kept under its `id`.
+class Artwork {
+public:
+    /// How the renderer does best to get it on the canvas.
+    enum class Technique { none, raster, rasterOnWholePixels, vector };
+
+    Artwork() = default;
+    Artwork(const Artwork&) {}
+    Artwork& operator=(const Artwork&) = delete;
+    virtual ~Artwork() = default;
+
+    std::uint64_t id() const { return id_; }
+
+    /// Nothing is painted outside these.
+    virtual Rect bounds() const = 0;
+    /// Whether it takes the pointer at that point.
+    virtual bool covers(Point point) const { return bounds().contains(point); }
+    virtual void paint(cairo_t* context, Color ink) const = 0;
+    virtual bool usesInk() const { return false; }
+    virtual Technique technique() const { return Technique::raster; }
+
+private:
+    static inline std::uint64_t lastId_ = 0;
+    std::uint64_t id_ = ++lastId_;
+};
+
+} // namespace rt

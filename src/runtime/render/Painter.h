@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/render/DrawList.h"
+#include "runtime/render/RasterCache.h"
+
+namespace rt {
+
+/// Paints draw lists at one scale and quality, from cached rasters wherever it can.
+class Painter {
+public:
+    Painter(double scale, Quality quality, std::size_t cacheBytes)
+        : scale_(scale), quality_(quality), rasters_(cacheBytes, quality) {}
+
+    Quality quality() const { return quality_; }
+
+    /// Paints the items that touch `area`.
+    void paint(cairo_t* context, const DrawList& list, const PixelRect& area);
+
+    /// Ends a frame, and forgets the layers that `shown` no longer holds.
+    void finishFrame(const DrawList& shown);
+
+private:
+    void paintItem(cairo_t* context, const DrawItem& item);
+    void setRasterSource(cairo_t* context, const DrawItem& item);
+    cairo_surface_t* layerImage(const DrawItem& item);
+
+    double scale_;
+    Quality quality_;
+    RasterCache rasters_;
+    std::unordered_map<std::uint64_t, Surface> layers_;
+};
+
+} // namespace rt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runtime/core/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+/// A rectangle of whole pixels of the canvas.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    /// The pixels that `rect` touches.
+    static PixelRect around(const Rect& rect) {
+        const double left = std::floor(rect.x);
+        const double top = std::floor(rect.y);
+        return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::ceil(rect.right()) - left),
+                static_cast<int>(std::ceil(rect.bottom()) - top)};
+    }
+
+    Rect toRect() const { return {1.0 * x, 1.0 * y, 1.0 * width, 1.0 * height}; }
+    int area() const { return width * height; }
+    bool overlaps(const PixelRect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
+    PixelRect united(const PixelRect& other) const {
+        const int left = std::min(x, other.x);
+        const int top = std::min(y, other.y);
+        return {left, top, std::max(x + width, other.x + other.width) - left, std::max(y + height, other.y + other.height) - top};
+    }
+};
+
+} // namespace rt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.h"
+
+#include <filesystem>
+
+namespace tools {
+
+/// Snapshots side by side, each with a caption, in one picture.
+class ContactSheet {
+public:
+    /// Takes `area` of `source` as it looks now.
+    void add(const rt::DisplayObject& source, const rt::Rect& area, std::string caption);
+
+    /// `scale` and `columns` are chosen to suit when they are 0.
+    void save(const std::filesystem::path& file, double scale, int columns) const;
+
+private:
+    struct Cell {
+        rt::DisplayObjectPtr snapshot;
+        std::string caption;
+    };
+
+    std::vector<Cell> cells_;
+};
+
+} // namespace tools
