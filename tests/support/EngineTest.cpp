@@ -27,7 +27,8 @@ rt::ClipPtr EngineTest::clipFrom(const std::string& xml) {
     static int count = 0;
     const std::string symbol = "TestClip" + std::to_string(++count);
     const std::string opening = "<clip";
-    engine.library().addClips("test", "<art><clip name='" + symbol + "'" + xml.substr(xml.find(opening) + opening.size()) + "</art>");
+    engine.library().addClips("test", "<art><clip name='" + symbol + "'" +
+                                          xml.substr(xml.find(opening) + opening.size()) + "</art>");
     return rt::makeClip(symbol);
 }
 

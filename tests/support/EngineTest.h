@@ -17,7 +17,8 @@ rt::ArtLibrary& sharedLibrary();
 /// A test with a windowless engine. It fails on any caught failure that it did not announce.
 class EngineTest : public testing::Test {
 protected:
-    explicit EngineTest(rt::Environment environment = {}) : engine(host.host(std::move(environment)), sharedLibrary(), 1) {}
+    explicit EngineTest(rt::Environment environment = {})
+        : engine(host.host(std::move(environment)), sharedLibrary(), 1) {}
     ~EngineTest() override;
 
     void step(int frames = 1);

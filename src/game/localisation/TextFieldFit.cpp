@@ -80,7 +80,8 @@ void TextFieldFit::validate() {
 
 bool TextFieldFit::isMultiline() const {
     const std::string& text = parameters_.text;
-    return parameters_.multiline && (text.find(' ') != std::string::npos || countCharacters(text) >= shortestWrappedWord);
+    return parameters_.multiline &&
+           (text.find(' ') != std::string::npos || countCharacters(text) >= shortestWrappedWord);
 }
 
 void TextFieldFit::applyParameters() {
@@ -96,7 +97,9 @@ void TextFieldFit::applyParameters() {
                        .underline = p.underline,
                        .align = rt::parseTextAlign(p.hAlign)});
     field_->filters.clear();
-    if (p.useGlowFilter) field_->filters.emplace_back(rt::GlowFilter{p.glowColor, p.glowBlur, p.glowBlur, p.glowStrength, p.glowQuality});
+    if (p.useGlowFilter)
+        field_->filters.emplace_back(
+            rt::GlowFilter{p.glowColor, p.glowBlur, p.glowBlur, p.glowStrength, p.glowQuality});
 }
 
 void TextFieldFit::traceEmbedding() const {
@@ -104,12 +107,14 @@ void TextFieldFit::traceEmbedding() const {
     if (std::ranges::count(rt::embeddedFonts(), parameters_.font) > 0) {
         rt::trace("Found Embedded font '{}' using font", parameters_.font);
     } else {
-        rt::trace("WARNING: Embedded font '{}' not found, disabling embedding of fonts, text = {}", parameters_.font, parameters_.text);
+        rt::trace("WARNING: Embedded font '{}' not found, disabling embedding of fonts, text = {}", parameters_.font,
+                  parameters_.text);
     }
 }
 
 bool TextFieldFit::fits() const {
-    return field_->textHeight() + gutters <= box_.height && (isMultiline() || field_->textWidth() + gutters <= box_.width);
+    return field_->textHeight() + gutters <= box_.height &&
+           (isMultiline() || field_->textWidth() + gutters <= box_.width);
 }
 
 void TextFieldFit::layOut() {

@@ -22,7 +22,8 @@ struct ArtLibrary::Parts {
         for (const fs::path& file : files) {
             const std::string name = file.lexically_relative(base).replace_extension().generic_string();
             if (file.extension() == ".svg") sheets.add(name, file);
-            if (file.extension() == ".xml") clips.addFile(std::make_unique<XmlFile>(name, file.string(), readFile(file)));
+            if (file.extension() == ".xml")
+                clips.addFile(std::make_unique<XmlFile>(name, file.string(), readFile(file)));
         }
     }
 

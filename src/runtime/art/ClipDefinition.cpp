@@ -8,8 +8,8 @@
 namespace rt {
 
 Pose compose(const Pose& outer, const Pose& inner) {
-    const Point position =
-        Matrix::placement({outer.x, outer.y}, outer.rotation, outer.scaleX, outer.scaleY).apply(Point{inner.x, inner.y});
+    const Point position = Matrix::placement({outer.x, outer.y}, outer.rotation, outer.scaleX, outer.scaleY)
+                               .apply(Point{inner.x, inner.y});
     const bool isMirrored = outer.scaleX * outer.scaleY < 0;
     return {.x = position.x,
             .y = position.y,
@@ -70,7 +70,8 @@ Rect Placement::contentBounds() const {
 }
 
 std::optional<int> ClipDefinition::frameOfLabel(std::string_view label) const {
-    const auto found = std::find_if(labels.rbegin(), labels.rend(), [&](const Label& each) { return each.name == label; });
+    const auto found =
+        std::find_if(labels.rbegin(), labels.rend(), [&](const Label& each) { return each.name == label; });
     return found == labels.rend() ? std::nullopt : std::optional(found->frame);
 }
 

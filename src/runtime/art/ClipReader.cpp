@@ -22,7 +22,8 @@ bool isTimelineMark(const Element& element) {
 
 int frameNamed(const std::string& numberOrLabel, const ClipDefinition& clip) {
     if (const auto labelled = clip.frameOfLabel(numberOrLabel)) return *labelled;
-    if (!std::isdigit(static_cast<unsigned char>(numberOrLabel[0]))) throw Error("there is no label '" + numberOrLabel + "'");
+    if (!std::isdigit(static_cast<unsigned char>(numberOrLabel[0])))
+        throw Error("there is no label '" + numberOrLabel + "'");
     return static_cast<int>(parseNumber(numberOrLabel));
 }
 
@@ -35,7 +36,8 @@ void readTimelineMark(Element& mark, ClipDefinition& clip) {
     if (mark.tag == "stop") clip.stops.insert(frame);
     if (mark.tag == "goto") clip.jumps[frame] = onTimeline(frameNamed(mark.require("to"), clip));
     if (mark.tag == "label") {
-        clip.labels.insert(std::ranges::upper_bound(clip.labels, frame, {}, &ClipDefinition::Label::frame), {frame, mark.require("name")});
+        clip.labels.insert(std::ranges::upper_bound(clip.labels, frame, {}, &ClipDefinition::Label::frame),
+                           {frame, mark.require("name")});
     }
     mark.finish();
 }
@@ -46,7 +48,8 @@ Traits readTraits(Element& element) {
     Traits traits{mouse == "off", element.takeFlag("button"), {}};
     if (const auto crop = element.take("crop")) {
         const auto numbers = parseNumbers(*crop);
-        if (numbers.size() != 4 && numbers.size() != 5) throw Error("'crop' is x, y, width, height and perhaps a radius");
+        if (numbers.size() != 4 && numbers.size() != 5)
+            throw Error("'crop' is x, y, width, height and perhaps a radius");
         traits.crop = Crop{{numbers[0], numbers[1], numbers[2], numbers[3]}, numbers.size() == 5 ? numbers[4] : 0};
     }
     return traits;
@@ -57,7 +60,8 @@ TextDefinition readText(Element& element) {
                             .color = Color::parse(element.take("color").value_or("#fff")),
                             .bold = element.takeFlag("bold", true),
                             .align = parseTextAlign(element.take("align").value_or("left"))};
-    return {element.requireNumber("width"), element.requireNumber("height"), format, element.text, element.takeFlag("multiline")};
+    return {element.requireNumber("width"), element.requireNumber("height"), format, element.text,
+            element.takeFlag("multiline")};
 }
 
 std::shared_ptr<const Artwork> readArea(Element& element) {
@@ -91,7 +95,10 @@ void ClipReader::addFile(std::unique_ptr<XmlFile> added) {
             groundBodies_ = child;
             continue;
         }
-        NodeIndex* index = tag == "clip" ? &symbols_ : tag == "group" ? &groups_ : tag == "groundStyle" ? &groundStyles_ : nullptr;
+        NodeIndex* index = tag == "clip"          ? &symbols_
+                           : tag == "group"       ? &groups_
+                           : tag == "groundStyle" ? &groundStyles_
+                                                  : nullptr;
         const std::string name = child.attribute("name").value();
         if (!index || name.empty()) node.fail("only a named clip, group or ground style can stand here");
         if (const auto [first, isNew] = index->emplace(name, node); !isNew) {
@@ -110,13 +117,13 @@ DefinitionPtr ClipReader::symbol(std::string_view name) {
     const std::shared_ptr<void> unmark(nullptr, [&](void*) { beingRead_.erase(mark); });
     Element element = Element::expand(source->second, groups_);
     return definitions_[source->first] = blaming(element, [&] {
-        const auto clip = readClip(element);
-        clip->className = element.require("name");
-        clip->traits = readTraits(element);
-        element.finish();
-        if (!element.children.empty()) element.children.front().fail("this belongs where the symbol is placed");
-        return clip;
-    });
+               const auto clip = readClip(element);
+               clip->className = element.require("name");
+               clip->traits = readTraits(element);
+               element.finish();
+               if (!element.children.empty()) element.children.front().fail("this belongs where the symbol is placed");
+               return clip;
+           });
 }
 
 std::shared_ptr<ClipDefinition> ClipReader::readClip(Element& element) {
@@ -179,7 +186,8 @@ Placement ClipReader::readPlacement(Element& element, int frames) {
     Placement placement;
     placement.name = element.take("name").value_or("");
     readContent(element, placement);
-    if (auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&placement.content); artwork && !placement.name.empty()) {
+    if (auto* artwork = std::get_if<std::shared_ptr<const Artwork>>(&placement.content);
+        artwork && !placement.name.empty()) {
         placement.content = wrapInClip(*artwork);
     }
     readMotion(element, frames, placement);

@@ -15,7 +15,8 @@ class Expander {
 public:
     explicit Expander(const NodeIndex& groups) : groups_(groups) {}
 
-    void expandChildren(const XmlNode& parent, const Parameters& parameters, std::vector<Element>& into, int depth) const {
+    void expandChildren(const XmlNode& parent, const Parameters& parameters, std::vector<Element>& into,
+                        int depth) const {
         if (depth > deepestNesting) parent.fail("a group inserts itself");
         for (const pugi::xml_node child : parent.node.children()) {
             const XmlNode node{parent.file, child};
@@ -66,7 +67,8 @@ private:
         const std::string name = element.require("group");
         const auto group = groups_.find(name);
         if (group == groups_.end()) throw Error(fmt::format("there is no group '{}'", name));
-        if (element.source.node.first_child()) throw Error("an insertion has no children: put it into a clip to animate it");
+        if (element.source.node.first_child())
+            throw Error("an insertion has no children: put it into a clip to animate it");
 
         // A default may be worked out from the parameters before it.
         Parameters parameters;

@@ -25,7 +25,8 @@ struct Block {
 
 Block readBlock(Element& piece) {
     if (piece.tag == "box") {
-        const Rect box{piece.requireNumber("x"), piece.requireNumber("y"), piece.requireNumber("width"), piece.requireNumber("height")};
+        const Rect box{piece.requireNumber("x"), piece.requireNumber("y"), piece.requireNumber("width"),
+                       piece.requireNumber("height")};
         return {box.centre(), box.width, box.height};
     }
     if (piece.tag == "disc") {
@@ -51,7 +52,8 @@ GroundArtwork::Piece outlineOf(const Block& block) {
             piece.corners.push_back(placed.apply(Point{std::cos(angle), std::sin(angle)}));
         }
     } else {
-        for (const Point corner : {Point{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) piece.corners.push_back(placed.apply(corner));
+        for (const Point corner : {Point{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+            piece.corners.push_back(placed.apply(corner));
     }
     return piece;
 }
@@ -67,15 +69,20 @@ GroundArtwork::Style readStyle(Element& element, Sheets& sheets) {
     const auto makeDocument = [&sheets, paints, source = element.source](const Rect& area) {
         std::string xml = "<g>";
         for (const std::string& paint : paints) {
-            xml += fmt::format("<rect x='{}' y='{}' width='{}' height='{}' fill='{}'/>", area.x, area.y, area.width, area.height, paint);
+            xml += fmt::format("<rect x='{}' y='{}' width='{}' height='{}' fill='{}'/>", area.x, area.y, area.width,
+                               area.height, paint);
         }
         const XmlFile file("", source.locate(), xml + "</g>");
         return sheets.compose({&file, file.root()}, source.file->name(), area);
     };
     makeDocument({0, 0, 1, 1}); // A paint that does not exist is reported now, not when the ground is first seen.
 
-    GroundArtwork::Style style{trim("floor"), trim("ceiling"), trim("wall"), element.takeNumber("corner").value_or(0),
-                               Color::parse(element.take("outline").value_or("#1b1440")), [makeDocument](const Rect& area) {
+    GroundArtwork::Style style{trim("floor"),
+                               trim("ceiling"),
+                               trim("wall"),
+                               element.takeNumber("corner").value_or(0),
+                               Color::parse(element.take("outline").value_or("#1b1440")),
+                               [makeDocument](const Rect& area) {
                                    return std::make_shared<Picture>(area, [=] { return makeDocument(area); });
                                }};
     element.take("name");
@@ -97,13 +104,18 @@ Ground readGround(Element ground, Element style, pugi::xml_node bodySymbols, She
         piece.tag = bodySymbols.attribute(block.isRound ? "disc" : "box").value();
         piece.insertion = ground.insertion;
         piece.attributes.insert(ground.attributes.begin(), ground.attributes.end());
-        for (const auto& [name, value] : {std::pair{"x", block.centre.x}, {"y", block.centre.y}, {"width", block.width},
-                                          {"height", block.height}, {"rotation", block.rotation}}) {
-            if (!piece.attributes.emplace(name, fmt::format("{}", value)).second) piece.fail(fmt::format("ground does not know '{}'", name));
+        for (const auto& [name, value] : {std::pair{"x", block.centre.x},
+                                          {"y", block.centre.y},
+                                          {"width", block.width},
+                                          {"height", block.height},
+                                          {"rotation", block.rotation}}) {
+            if (!piece.attributes.emplace(name, fmt::format("{}", value)).second)
+                piece.fail(fmt::format("ground does not know '{}'", name));
         }
         result.bodies.push_back(std::move(piece));
     }
-    result.picture = std::make_shared<GroundArtwork>(std::move(pieces), blaming(style, [&] { return readStyle(style, sheets); }));
+    result.picture =
+        std::make_shared<GroundArtwork>(std::move(pieces), blaming(style, [&] { return readStyle(style, sheets); }));
     return result;
 }
 

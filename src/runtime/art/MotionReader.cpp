@@ -39,7 +39,8 @@ void readKey(Element& key, Placement& placement) {
         }
         auto& keys = track->keys;
         if (frame <= keys.back().frame && keys.size() == 1) keys.clear();
-        if (!keys.empty() && frame < keys.back().frame) throw Error("the keys of a property must be in the order of their frames");
+        if (!keys.empty() && frame < keys.back().frame)
+            throw Error("the keys of a property must be in the order of their frames");
         keys.push_back({frame, value, ease});
     }
 }
@@ -47,7 +48,8 @@ void readKey(Element& key, Placement& placement) {
 void readSway(Element& sway, int frames, Placement& placement) {
     const double radiansPerFrame = toRadians(360 * sway.takeNumber("cycles").value_or(1) / frames);
     const double phase = toRadians(360 * sway.takeNumber("phase").value_or(0));
-    for (const auto& [property, amount] : takePoseValues(sway)) placement.sways.push_back({property, amount, radiansPerFrame, phase});
+    for (const auto& [property, amount] : takePoseValues(sway))
+        placement.sways.push_back({property, amount, radiansPerFrame, phase});
 }
 
 GlowFilter readGlow(Element& glow) {
@@ -81,7 +83,8 @@ void readMotion(Element& element, int frames, Placement& placement) {
             child.finish();
         });
     }
-    if (frames == 1 && placement.isAnimated()) throw Error("keys and sways need a parent clip with more than one frame");
+    if (frames == 1 && placement.isAnimated())
+        throw Error("keys and sways need a parent clip with more than one frame");
 }
 
 } // namespace rt

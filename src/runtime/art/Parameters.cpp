@@ -14,7 +14,8 @@ namespace {
 /// Works out one expression by recursive descent.
 class Calculator {
 public:
-    Calculator(std::string_view text, const Parameters& parameters) : whole_(text), rest_(text), parameters_(parameters) {}
+    Calculator(std::string_view text, const Parameters& parameters)
+        : whole_(text), rest_(text), parameters_(parameters) {}
 
     double result() {
         const double value = sum();
@@ -25,18 +26,25 @@ public:
 private:
     double sum() {
         for (double value = product();;) {
-            if (take('+')) value += product();
-            else if (take('-')) value -= product();
-            else return value;
+            if (take('+'))
+                value += product();
+            else if (take('-'))
+                value -= product();
+            else
+                return value;
         }
     }
 
     double product() {
         for (double value = factor();;) {
-            if (take('*')) value *= factor();
-            else if (take('/')) value /= factor();
-            else if (take('%')) value = std::fmod(value, factor());
-            else return value;
+            if (take('*'))
+                value *= factor();
+            else if (take('/'))
+                value /= factor();
+            else if (take('%'))
+                value = std::fmod(value, factor());
+            else
+                return value;
         }
     }
 
@@ -83,7 +91,8 @@ std::string substitute(std::string_view text, const Parameters& parameters) {
         const auto named = parameters.find(inside);
         result += text.substr(0, open);
         // Adding 0 turns a negative zero into a plain one.
-        result += named != parameters.end() ? named->second : fmt::format("{:.10g}", Calculator(inside, parameters).result() + 0.0);
+        result += named != parameters.end() ? named->second
+                                            : fmt::format("{:.10g}", Calculator(inside, parameters).result() + 0.0);
         text.remove_prefix(close + 1);
     }
     return result += text;

@@ -65,7 +65,8 @@ private:
         const pugi::xml_node made = parent.append_child(tag == "symbol" || tag == "svg" ? "g" : source.node.name());
         copyAttributes(source, sheet, made);
         for (const pugi::xml_node child : source.node.children()) {
-            if (child.type() == pugi::node_element && child.name() != std::string_view("defs")) copy({source.file, child}, sheet, made);
+            if (child.type() == pugi::node_element && child.name() != std::string_view("defs"))
+                copy({source.file, child}, sheet, made);
         }
         return made;
     }
@@ -79,7 +80,8 @@ private:
                 name = "href";
                 value = blaming(source, [&] { return import(value, sheet); });
             } else if (value.starts_with("url(") && value.ends_with(')')) {
-                value = "url(" + blaming(source, [&] { return import(value.substr(4, value.size() - 5), sheet); }) + ")";
+                value =
+                    "url(" + blaming(source, [&] { return import(value.substr(4, value.size() - 5), sheet); }) + ")";
             }
             made.append_attribute(name.data()).set_value(value.c_str());
         }
@@ -99,7 +101,8 @@ private:
         const auto [entry, isNew] = ids_.try_emplace({found->node, isForeign}, fmt::format("n{}", ids_.size()));
         if (isNew) {
             const std::string& sheet = found->file->name();
-            pugi::xml_node made = isForeign ? copyWhole(*found, sheet, definitions_) : copy(*found, sheet, definitions_);
+            pugi::xml_node made =
+                isForeign ? copyWhole(*found, sheet, definitions_) : copy(*found, sheet, definitions_);
             made.append_attribute("id").set_value(entry->second.c_str());
         }
         return "#" + entry->second;
@@ -123,7 +126,8 @@ std::vector<std::string> Sheets::names() const {
 std::vector<std::string> Sheets::pictureNames(const std::string& sheet) {
     const pugi::xml_node root = open(sheet).file->root();
     std::vector<std::string> all;
-    for (const pugi::xml_node symbol : root.children("symbol")) all.push_back(sheet + "#" + symbol.attribute("id").value());
+    for (const pugi::xml_node symbol : root.children("symbol"))
+        all.push_back(sheet + "#" + symbol.attribute("id").value());
     if (all.empty() && root.attribute("viewBox")) all.push_back(sheet);
     return all;
 }
@@ -144,7 +148,8 @@ std::string Sheets::compose(const XmlNode& content, const std::string& homeSheet
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("svg");
     root.append_attribute("xmlns").set_value("http://www.w3.org/2000/svg");
-    root.append_attribute("viewBox").set_value(fmt::format("{} {} {} {}", bounds.x, bounds.y, bounds.width, bounds.height).c_str());
+    root.append_attribute("viewBox").set_value(
+        fmt::format("{} {} {} {}", bounds.x, bounds.y, bounds.width, bounds.height).c_str());
     Composer(*this, root.append_child("defs")).copyWhole(content, homeSheet, root);
 
     std::ostringstream text;

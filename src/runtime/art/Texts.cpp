@@ -22,7 +22,8 @@ Texts::Texts(const std::filesystem::path& folder) {
             throw Error(fmt::format("{}: {}", entry.path().string(), error.what()));
         }
     }
-    if (!tables_.contains(sourceLanguage)) throw Error(fmt::format("{} has no {}.json", folder.string(), sourceLanguage));
+    if (!tables_.contains(sourceLanguage))
+        throw Error(fmt::format("{} has no {}.json", folder.string(), sourceLanguage));
     languages_.emplace_back(sourceLanguage);
     for (const auto& entry : tables_) {
         if (entry.first != sourceLanguage) languages_.push_back(entry.first);
@@ -51,11 +52,13 @@ std::vector<std::string> Texts::check() const {
     const auto& source = tables_.at(sourceLanguage);
     for (const auto& [language, table] : tables_) {
         for (const auto& entry : source) {
-            if (!find(language, entry.first)) faults.push_back(fmt::format("text/{}.json: '{}' is missing", language, entry.first));
+            if (!find(language, entry.first))
+                faults.push_back(fmt::format("text/{}.json: '{}' is missing", language, entry.first));
         }
         for (const auto& entry : table) {
             if (entry.first == baseKey || source.contains(entry.first)) continue;
-            faults.push_back(fmt::format("text/{}.json: '{}' is not a key of {}.json", language, entry.first, sourceLanguage));
+            faults.push_back(
+                fmt::format("text/{}.json: '{}' is not a key of {}.json", language, entry.first, sourceLanguage));
         }
     }
     return faults;

@@ -57,8 +57,12 @@ Point Matrix::magnification() const {
 
 Matrix operator*(const Matrix& outer, const Matrix& inner) {
     const Point origin = outer.apply(Point{inner.tx, inner.ty});
-    return {outer.a * inner.a + outer.c * inner.b, outer.b * inner.a + outer.d * inner.b,
-            outer.a * inner.c + outer.c * inner.d, outer.b * inner.c + outer.d * inner.d, origin.x, origin.y};
+    return {outer.a * inner.a + outer.c * inner.b,
+            outer.b * inner.a + outer.d * inner.b,
+            outer.a * inner.c + outer.c * inner.d,
+            outer.b * inner.c + outer.d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 double toRadians(double degrees) {

@@ -137,7 +137,8 @@ DisplayObjectPtr Clip::instantiate(const Placement& placement) const {
         field->setText(text->text);
         object = std::move(field);
     } else {
-        object = clip = engine().library().instantiate(std::get<std::shared_ptr<const ClipDefinition>>(placement.content));
+        object = clip =
+            engine().library().instantiate(std::get<std::shared_ptr<const ClipDefinition>>(placement.content));
     }
 
     object->name = placement.name;

@@ -9,7 +9,8 @@ namespace rt {
 class Clip;
 class TextField;
 
-/// A display object that holds others, the first at the bottom. Walk a copy of `children()` when the walk may change them.
+/// A display object that holds others, the first at the bottom. Walk a copy of `children()` when the walk may change
+/// them.
 class Container : public DisplayObject {
 public:
     ~Container() override;

@@ -19,7 +19,8 @@ ContextMenuPopup::ContextMenuPopup(const std::vector<ContextMenuItem>& items, Po
     std::vector<TextFieldPtr> captions;
     double rowWidth = 0;
     for (const ContextMenuItem& item : items) {
-        auto& caption = captions.emplace_back(std::make_shared<TextField>(0, 0, TextFormat{.color = darkInk, .bold = true}));
+        auto& caption =
+            captions.emplace_back(std::make_shared<TextField>(0, 0, TextFormat{.color = darkInk, .bold = true}));
         caption->setText(item.caption);
         caption->setPosition(textInset);
         rowWidth = std::max(rowWidth, caption->textWidth() + 2 * (textInset.x + TextField::gutter));

@@ -86,7 +86,8 @@ void InputRouter::contextClick() {
     // Where nothing that is hit has a menu, that of what fills the stage is meant.
     auto candidates = pathFrom(hovered().get());
     candidates.insert(candidates.end(), stage_.children().begin(), stage_.children().end());
-    const auto owner = std::ranges::find_if(candidates, [](const auto& object) { return !object->contextMenu.empty(); });
+    const auto owner =
+        std::ranges::find_if(candidates, [](const auto& object) { return !object->contextMenu.empty(); });
     if (owner != candidates.end()) {
         const auto menu = std::make_shared<ContextMenuPopup>((*owner)->contextMenu, pointer_);
         stage_.addChild(menu);
@@ -149,7 +150,8 @@ void InputRouter::bubble(Mouse kind, const DisplayObjectPtr& target, Modifiers m
 
 void InputRouter::deliver(Mouse kind, const std::vector<DisplayObjectPtr>& path, Modifiers modifiers) {
     if (path.empty()) return;
-    MouseEvent event{.target = path.front().get(), .stagePosition = pointer_, .buttonDown = buttonDown_, .modifiers = modifiers};
+    MouseEvent event{
+        .target = path.front().get(), .stagePosition = pointer_, .buttonDown = buttonDown_, .modifiers = modifiers};
     for (const auto& object : path) {
         const auto signal = object->mouseSignals_.find(kind);
         if (signal == object->mouseSignals_.end()) continue;

@@ -13,7 +13,8 @@ void Shape::drawPolygon(std::vector<Point> corners, const Pen& pen) {
 }
 
 void Shape::drawRect(const Rect& rect, const Pen& pen) {
-    drawPolygon({{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}}, pen);
+    drawPolygon({{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}},
+                pen);
 }
 
 void Shape::drawCircle(Point centre, double radius, const Pen& pen) {
@@ -26,7 +27,8 @@ std::shared_ptr<const Artwork> Shape::artwork() const {
 
 Drawing& Shape::editDrawing() {
     // A drawing that the renderer or a snapshot still holds must stay as it is.
-    if (drawing_.use_count() != 1) drawing_ = drawing_ ? std::make_shared<Drawing>(*drawing_) : std::make_shared<Drawing>();
+    if (drawing_.use_count() != 1)
+        drawing_ = drawing_ ? std::make_shared<Drawing>(*drawing_) : std::make_shared<Drawing>();
     return *drawing_;
 }
 

@@ -52,7 +52,8 @@ std::shared_ptr<const Artwork> TextField::artwork() const {
 }
 
 const TextBlock& TextField::block() const {
-    if (!block_) block_ = TextBlock::layOut({runs_, {gutter, gutter}, box_.width - 2 * gutter, format_.align, wordWrap_});
+    if (!block_)
+        block_ = TextBlock::layOut({runs_, {gutter, gutter}, box_.width - 2 * gutter, format_.align, wordWrap_});
     return *block_;
 }
 

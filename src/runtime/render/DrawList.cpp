@@ -53,7 +53,9 @@ public:
         const bool isTinted = brightness != 1 || object.colorMultiplier != ColorMultiplier{};
         if (isTinted || !object.filters.empty() || (object.alpha() < 1 && into.size() > first + 1)) {
             std::vector<Filter> filters;
-            if (isTinted) filters.emplace_back(ColorMatrixFilter::scaling(red * brightness, green * brightness, blue * brightness));
+            if (isTinted)
+                filters.emplace_back(
+                    ColorMatrixFilter::scaling(red * brightness, green * brightness, blue * brightness));
             filters.insert(filters.end(), object.filters.begin(), object.filters.end());
             gatherIntoLayer(into, first, std::move(filters), above);
         }
@@ -91,9 +93,15 @@ private:
         DrawItem& item = into.emplace_back();
         item.transform = state.transform;
         item.ink = state.ink;
-        if (seen != whole.intersected(canvas_) || (state.crop && !isDeepInside(seen, *state.crop))) item.crop = state.crop;
+        if (seen != whole.intersected(canvas_) || (state.crop && !isDeepInside(seen, *state.crop)))
+            item.crop = state.crop;
         item.bounds = PixelRect::around(seen);
-        item.content = Fingerprint().add(artwork->id()).add(item.transform).add(item.ink).add(item.crop ? item.crop->fingerprint : 0).value();
+        item.content = Fingerprint()
+                           .add(artwork->id())
+                           .add(item.transform)
+                           .add(item.ink)
+                           .add(item.crop ? item.crop->fingerprint : 0)
+                           .value();
         item.artwork = std::move(artwork);
     }
 
@@ -107,7 +115,8 @@ private:
 
     void gatherIntoLayer(DrawList& list, std::size_t first, std::vector<Filter> filters, const Inherited& state) const {
         DrawItem item;
-        item.layer.assign(std::make_move_iterator(list.begin() + static_cast<std::ptrdiff_t>(first)), std::make_move_iterator(list.end()));
+        item.layer.assign(std::make_move_iterator(list.begin() + static_cast<std::ptrdiff_t>(first)),
+                          std::make_move_iterator(list.end()));
         list.resize(first);
 
         Fingerprint print;

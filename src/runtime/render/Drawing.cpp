@@ -30,10 +30,11 @@ void Drawing::add(Figure figure) {
 
 bool Drawing::covers(Point point) const {
     return bounds_.contains(point) && std::ranges::any_of(figures_, [&](const Figure& figure) {
-        if (!figure.pen.fill) return false;
-        const Point offset = point - figure.points.front();
-        return figure.radius > 0 ? std::hypot(offset.x, offset.y) <= figure.radius : polygonContains(figure.points, point);
-    });
+               if (!figure.pen.fill) return false;
+               const Point offset = point - figure.points.front();
+               return figure.radius > 0 ? std::hypot(offset.x, offset.y) <= figure.radius
+                                        : polygonContains(figure.points, point);
+           });
 }
 
 void Drawing::paint(cairo_t* context, Color) const {

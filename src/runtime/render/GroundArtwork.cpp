@@ -27,13 +27,15 @@ Point outwardOf(Point direction) {
 
 } // namespace
 
-GroundArtwork::GroundArtwork(std::vector<Piece> pieces, Style style) : pieces_(std::move(pieces)), style_(std::move(style)) {
+GroundArtwork::GroundArtwork(std::vector<Piece> pieces, Style style)
+    : pieces_(std::move(pieces)), style_(std::move(style)) {
     double overhang = outlineWidth;
     for (const auto& trim : {style_.floor, style_.ceiling, style_.wall}) {
         if (trim) overhang = std::max(overhang, -trim->bounds().y);
     }
     for (const Piece& piece : pieces_) {
-        for (const Point& corner : piece.corners) bounds_ = bounds_.united(Rect{corner.x, corner.y, 0, 0}.grown(overhang));
+        for (const Point& corner : piece.corners)
+            bounds_ = bounds_.united(Rect{corner.x, corner.y, 0, 0}.grown(overhang));
     }
 }
 
@@ -102,7 +104,8 @@ std::vector<GroundArtwork::Run> GroundArtwork::openRuns() const {
             bool wasOpen = false;
             for (int taken = 0; taken < steps; ++taken) {
                 const bool isOpen = !covers(start + direction * ((taken + 0.5) * step) + outwardOf(direction) * probe);
-                if (isOpen && !wasOpen) runs.push_back({start + direction * (taken * step), direction, 0, phase + taken * step});
+                if (isOpen && !wasOpen)
+                    runs.push_back({start + direction * (taken * step), direction, 0, phase + taken * step});
                 if (isOpen) runs.back().length += step;
                 wasOpen = isOpen;
             }
@@ -114,7 +117,10 @@ std::vector<GroundArtwork::Run> GroundArtwork::openRuns() const {
 
 const Artwork* GroundArtwork::trimOf(const Run& run) const {
     constexpr double steepest = 0.5;
-    return (run.direction.x > steepest ? style_.floor : run.direction.x < -steepest ? style_.ceiling : style_.wall).get();
+    return (run.direction.x > steepest    ? style_.floor
+            : run.direction.x < -steepest ? style_.ceiling
+                                          : style_.wall)
+        .get();
 }
 
 void GroundArtwork::paintTrim(cairo_t* context, const Artwork& trim, const std::vector<Run>& runs) const {
@@ -137,7 +143,8 @@ void GroundArtwork::paintTrim(cairo_t* context, const Artwork& trim, const std::
         for (const Run& run : runs) {
             if (trimOf(run) != &trim) continue;
             const SavedState saved(context);
-            transform(context, {run.direction.x, run.direction.y, -run.direction.y, run.direction.x, run.start.x, run.start.y});
+            transform(context,
+                      {run.direction.x, run.direction.y, -run.direction.y, run.direction.x, run.start.x, run.start.y});
             cairo_set_source_surface(context, surface.get(), 0, 0);
             const cairo_matrix_t matrix = toCairo(toTile * Matrix::translation({run.phase, 0}));
             cairo_pattern_set_matrix(cairo_get_source(context), &matrix);

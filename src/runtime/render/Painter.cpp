@@ -25,13 +25,17 @@ void clipTo(cairo_t* context, const CanvasCrop& crop) {
         // On whole pixels, neighbours meet without a seam.
         const Rect exact = crop.transform.apply(rect);
         const Point corner{std::round(exact.x), std::round(exact.y)};
-        addRectangle(context, {corner.x, corner.y, std::round(exact.right()) - corner.x, std::round(exact.bottom()) - corner.y});
+        addRectangle(context,
+                     {corner.x, corner.y, std::round(exact.right()) - corner.x, std::round(exact.bottom()) - corner.y});
     } else {
         const SavedState saved(context);
         transform(context, crop.transform);
         const Rect inner = rect.grown(-radius);
         double angle = 0;
-        for (const Point centre : {Point{inner.right(), inner.bottom()}, {inner.x, inner.bottom()}, {inner.x, inner.y}, {inner.right(), inner.y}}) {
+        for (const Point centre : {Point{inner.right(), inner.bottom()},
+                                   {inner.x, inner.bottom()},
+                                   {inner.x, inner.y},
+                                   {inner.right(), inner.y}}) {
             cairo_arc(context, centre.x, centre.y, radius, toRadians(angle), toRadians(angle + 90));
             angle += 90;
         }
@@ -39,7 +43,8 @@ void clipTo(cairo_t* context, const CanvasCrop& crop) {
     cairo_clip(context);
 }
 
-void keepLayers(const DrawList& list, std::unordered_map<std::uint64_t, Surface>& from, std::unordered_map<std::uint64_t, Surface>& into) {
+void keepLayers(const DrawList& list, std::unordered_map<std::uint64_t, Surface>& from,
+                std::unordered_map<std::uint64_t, Surface>& into) {
     for (const DrawItem& item : list) {
         if (item.artwork) continue;
         into.insert(from.extract(item.content));
@@ -89,8 +94,10 @@ void Painter::setRasterSource(cairo_t* context, const DrawItem& item) {
     const bool fitsRaster = std::max(bounds.width, bounds.height) * scale_ <= longestRasterSide;
 
     if (isAtRest && fitsRaster && (isLarge || isText || quality_ == Quality::low)) {
-        const Raster& raster = rasters_.get(*item.artwork, {std::copysign(scale_, m.a), std::copysign(scale_, m.d)}, item.ink);
-        cairo_set_source_surface(context, raster.image.get(), std::round(m.tx) + raster.area.x, std::round(m.ty) + raster.area.y);
+        const Raster& raster =
+            rasters_.get(*item.artwork, {std::copysign(scale_, m.a), std::copysign(scale_, m.d)}, item.ink);
+        cairo_set_source_surface(context, raster.image.get(), std::round(m.tx) + raster.area.x,
+                                 std::round(m.ty) + raster.area.y);
         return;
     }
 
@@ -105,7 +112,8 @@ void Painter::setRasterSource(cairo_t* context, const DrawItem& item) {
     cairo_clip(context);
     cairo_set_source_surface(context, raster.image.get(), 0, 0);
     cairo_pattern_set_matrix(cairo_get_source(context), &fromCanvas);
-    cairo_pattern_set_filter(cairo_get_source(context), quality_ == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(context),
+                             quality_ == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
 }
 
 cairo_surface_t* Painter::layerImage(const DrawItem& item) {

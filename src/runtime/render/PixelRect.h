@@ -30,7 +30,8 @@ struct PixelRect {
     PixelRect united(const PixelRect& other) const {
         const int left = std::min(x, other.x);
         const int top = std::min(y, other.y);
-        return {left, top, std::max(x + width, other.x + other.width) - left, std::max(y + height, other.y + other.height) - top};
+        return {left, top, std::max(x + width, other.x + other.width) - left,
+                std::max(y + height, other.y + other.height) - top};
     }
 };
 

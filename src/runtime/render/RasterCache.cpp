@@ -29,7 +29,8 @@ const Raster& RasterCache::get(const Artwork& artwork, Point scale, Color ink) {
 
 void RasterCache::trim() {
     while (bytes_ > budget_) {
-        const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
+        const auto oldest =
+            std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
         if (oldest->second.lastUse == now_) break;
         bytes_ -= bytesOf(oldest->second.raster);
         entries_.erase(oldest);
@@ -56,7 +57,8 @@ Raster RasterCache::rasterise(const Artwork& artwork, Point scale, Color ink) co
     transform(stretcher.get(), reduce.inverted());
     cairo_set_source_surface(stretcher.get(), painted.get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(stretcher.get()), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(stretcher.get()), quality_ == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(stretcher.get()),
+                             quality_ == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     cairo_paint(stretcher.get());
     return {std::move(stretched), area};
 }

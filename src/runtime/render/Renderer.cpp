@@ -41,7 +41,8 @@ std::vector<PixelRect> Renderer::draw(const Stage& stage) {
     DrawList list = recordDrawList(stage, toCanvas, whole.toRect());
 
     const bool startsAfresh = !painter || painter->quality() != stage.quality;
-    if (startsAfresh) painter.emplace(scale, stage.quality, std::max(leastCacheBytes, cachedCanvases * 4 * whole.area()));
+    if (startsAfresh)
+        painter.emplace(scale, stage.quality, std::max(leastCacheBytes, cachedCanvases * 4 * whole.area()));
     const std::vector<PixelRect> areas = startsAfresh ? std::vector{whole} : changedAreas(shown, list);
 
     for (const PixelRect& area : areas) {
@@ -59,13 +60,14 @@ std::vector<PixelRect> Renderer::draw(const Stage& stage) {
 }
 
 Pixels Renderer::pixels() const {
-    return {reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(state_->canvas.get())), state_->area.width,
-            state_->area.height};
+    return {reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(state_->canvas.get())),
+            state_->area.width, state_->area.height};
 }
 
 void Renderer::savePng(const std::filesystem::path& file) const {
     const cairo_status_t status = cairo_surface_write_to_png(state_->canvas.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) throw Error(fmt::format("cannot write {}: {}", file.string(), cairo_status_to_string(status)));
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw Error(fmt::format("cannot write {}: {}", file.string(), cairo_status_to_string(status)));
 }
 
 } // namespace rt

@@ -47,7 +47,8 @@ void addAttributes(PangoAttrList* list, const TextFormat& format, std::size_t be
           pango_attr_weight_new(format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL),
           pango_attr_style_new(format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL),
           pango_attr_underline_new(format.underline ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE),
-          pango_attr_foreground_new(channel(format.color.red), channel(format.color.green), channel(format.color.blue))}) {
+          pango_attr_foreground_new(channel(format.color.red), channel(format.color.green),
+                                    channel(format.color.blue))}) {
         attribute->start_index = static_cast<guint>(begin);
         attribute->end_index = static_cast<guint>(end);
         pango_attr_list_insert(list, attribute);

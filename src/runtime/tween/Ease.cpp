@@ -48,10 +48,12 @@ Ease Ease::parse(std::string_view name) {
     if (name == "linear") return linear;
     if (name == "hold") return {Curve::hold, Side::in};
 
-    constexpr std::pair<std::string_view, Side> sides[] = {{"easeIn", Side::in}, {"easeOut", Side::out}, {"easeInOut", Side::inOut}};
+    constexpr std::pair<std::string_view, Side> sides[] = {
+        {"easeIn", Side::in}, {"easeOut", Side::out}, {"easeInOut", Side::inOut}};
     constexpr std::pair<std::string_view, Curve> curves[] = {
-        {"Sine", Curve::sine}, {"Quad", Curve::quad}, {"Cubic", Curve::cubic}, {"Quart", Curve::quart}, {"Quint", Curve::quint},
-        {"Expo", Curve::expo}, {"Back", Curve::back}, {"Elastic", Curve::elastic}, {"Bounce", Curve::bounce}};
+        {"Sine", Curve::sine},   {"Quad", Curve::quad},       {"Cubic", Curve::cubic},
+        {"Quart", Curve::quart}, {"Quint", Curve::quint},     {"Expo", Curve::expo},
+        {"Back", Curve::back},   {"Elastic", Curve::elastic}, {"Bounce", Curve::bounce}};
     for (const auto& [prefix, side] : sides) {
         for (const auto& [ending, curve] : curves) {
             if (name.starts_with(prefix) && name.substr(prefix.size()) == ending) return {curve, side};

@@ -71,7 +71,8 @@ Tween& Tweens::start(const void* target, const Scope& life, std::vector<Tween::T
     fresh->end_ = fresh->begin_ + timing.time.inFrames(engine().frameRate);
 
     for (const auto& old : tweens_) {
-        const bool overlaps = old->begin_ - old->elapsed_ < fresh->end_ - slack && old->end_ - old->elapsed_ > fresh->begin_ + slack;
+        const bool overlaps =
+            old->begin_ - old->elapsed_ < fresh->end_ - slack && old->end_ - old->elapsed_ > fresh->begin_ + slack;
         if (old->target_ != target || !overlaps) continue;
         const auto taken = std::erase_if(old->tracks_, [&](const Tween::Track& track) {
             return std::ranges::find(fresh->tracks_, track.property, &Tween::Track::property) != fresh->tracks_.end();

@@ -38,7 +38,8 @@ void ContactSheet::save(const std::filesystem::path& file, double scale, int col
         if (at.x > gap && at.x + width > rowWidth + 1) at = {gap, whole.bottom()};
         snapshot->setPosition(at);
         backing->drawRect(snapshot->boundsInParent(), {.fill = rt::Color::rgb(0x54489A)});
-        const auto label = std::make_shared<rt::TextField>(width, captionHeight, rt::TextFormat{.font = "_sans", .size = 8, .color = rt::Color::rgb(0xFFFFFF)});
+        const auto label = std::make_shared<rt::TextField>(
+            width, captionHeight, rt::TextFormat{.font = "_sans", .size = 8, .color = rt::Color::rgb(0xFFFFFF)});
         label->setText(caption);
         label->setPosition(at + rt::Point{0, snapshot->height()});
         sheet.addChild(snapshot);

@@ -47,7 +47,8 @@ std::vector<int> spreadFrames(const rt::ClipPtr& clip) {
     return frames;
 }
 
-/// Plays the clip, running over its stops and gotos and those of its named children, and calls `shoot` on each of `frames`.
+/// Plays the clip, running over its stops and gotos and those of its named children, and calls `shoot` on each of
+/// `frames`.
 void playThrough(const ShowOptions& options, const std::function<void(const rt::Clip&, int)>& shoot) {
     const rt::ClipPtr clip = rt::makeClip(options.subject);
     const std::vector<int> frames = options.frames.empty() ? spreadFrames(clip) : options.frames;
@@ -78,7 +79,8 @@ void show(rt::ArtLibrary& library, const ShowOptions& options) {
         });
     } else {
         const bool isPicture = options.subject.find('#') != std::string::npos;
-        for (const std::string& name : isPicture ? std::vector{options.subject} : library.pictureNames(options.subject)) {
+        for (const std::string& name :
+             isPicture ? std::vector{options.subject} : library.pictureNames(options.subject)) {
             const rt::Graphic graphic(library.picture(name));
             sheet.add(graphic, view.value_or(graphic.localBounds()), name.substr(name.find('#') + 1));
         }
@@ -92,12 +94,15 @@ int main(int argc, char** argv) {
     CLI::App app("Checks and shows the art of Glimp Zorvo Space.");
     app.require_subcommand(1);
     const CLI::App* checkCommand = app.add_subcommand("check", "Load the whole library and report every fault");
-    CLI::App* showCommand = app.add_subcommand("show", "Draw a symbol's frames, a picture, or all the pictures of a sheet");
+    CLI::App* showCommand =
+        app.add_subcommand("show", "Draw a symbol's frames, a picture, or all the pictures of a sheet");
     ShowOptions options;
     showCommand->add_option("subject", options.subject, "A symbol, sheet#picture or a sheet")->required();
     showCommand->add_option("output", options.output, "The PNG file to write")->required();
     showCommand->add_option("--frames", options.frames, "The frames to show, such as 1,20,40")->delimiter(',');
-    showCommand->add_option("--view", options.view, "The rectangle to show: x,y,width,height")->delimiter(',')->expected(4);
+    showCommand->add_option("--view", options.view, "The rectangle to show: x,y,width,height")
+        ->delimiter(',')
+        ->expected(4);
     showCommand->add_option("--scale", options.scale, "Pixels to a stage pixel")->check(CLI::Range(0.05, 16.0));
     showCommand->add_option("--columns", options.columns, "Pictures in a row");
     showCommand->add_option("--language", options.language, "The language of localised clips, such as de");

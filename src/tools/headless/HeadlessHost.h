@@ -62,7 +62,9 @@ struct HeadlessHost {
     RecordingLinks links;
     RecordingTraceLog traceLog;
 
-    rt::Host host(rt::Environment environment = {}) { return {audio, storage, links, traceLog, std::move(environment)}; }
+    rt::Host host(rt::Environment environment = {}) {
+        return {audio, storage, links, traceLog, std::move(environment)};
+    }
 };
 
 } // namespace tools
