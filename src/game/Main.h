@@ -14,6 +14,7 @@ class LevelsMap;
 class MainMenu;
 class QX_GameConsole;
 class QX_SpaceGallery;
+enum class GalleryOrigin;
 
 enum class Screen { intro, menu, map, gallery, level };
 
@@ -64,21 +65,25 @@ protected:
 private:
     friend class Game;
 
+    enum class Story { onFirstRun, never };
+
     void initVorngamesAPI();
     void initContextMenu();
     void showSponsorIntro();
     void showStudioIntro();
-    void endIntros();
-    void initGame();
-    void skipIntros();
-    void skipToLevel(int number, bool restarted);
+    void dropIntro();
+    void initGame(Story story);
+    void makeMainMenu(Story story);
     void shutDown();
+    static void releaseStatics();
 
     void showLevelsMap();
-    void showGallery();
+    void showGallery(GalleryOrigin origin);
     void hideGallery();
     void startLevel(int number, bool restarted = false);
+    void replaceLevel(int number, bool restarted);
     void destroyLevel();
+    void closeScreens();
     void onLevelKeyDown(const rt::KeyEvent& key);
 
     std::unique_ptr<GameEventsManager> events_;
@@ -86,7 +91,6 @@ private:
     std::shared_ptr<MainMenu> mainMenu_;
     std::shared_ptr<LevelsMap> levelsMap_;
     std::shared_ptr<QX_SpaceGallery> gallery_;
-    bool isStorySkipped_ = false;
     rt::Scope levelKeys_;
 };
 

@@ -32,7 +32,7 @@ struct Settings {
     std::string gameAddress;
     std::optional<std::string> pageAddress;
 
-    /// Each is a scheme and a host with a trailing "/"; the social page may have a path.
+    /// Each is a scheme and a host with a trailing "/".
     struct Sites {
         std::string portal;
         std::string publishers;
@@ -51,7 +51,13 @@ struct Settings {
     } mail;
 
     std::vector<std::string> portalDomains;
-    /// The play-tracking tag of each event.
+    /// The play-tracking tags of the pings that the shell sends by itself.
+    struct ShellTags {
+        std::string studioIntro;
+        std::string gameStart;
+        std::string gameStartOutside;
+    } shellTags;
+    /// The play-tracking tag of each named event.
     std::map<std::string, std::string, std::less<>> trackingTags;
 
     struct Kit {

@@ -4,8 +4,6 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 
-#include <deque>
-
 namespace game {
 
 /// The developer's console: a panel over the top third of the stage that Ctrl+Shift+Z opens and closes. It shows
@@ -31,26 +29,36 @@ private:
     struct Line {
         std::string text;
         rt::TextFormat format;
+        int number = 0;
     };
+
+    static constexpr std::string_view prompt = "> ";
+    static constexpr std::string_view helpHint =
+        R"(Команда "-help" для просмотра списка доступных команд по умолчанию.)";
 
     QX_GameConsole();
 
+    void build();
+    void echoInputLine();
+    void print(Line line);
+    void append(Line line);
+    void keepLastLines(std::size_t count);
+    void placeColumns();
+
     void onKeyDown(const rt::KeyEvent& key);
-    void scroll(int keyCode);
+    void edit(const rt::KeyEvent& key);
+    void moveColumns(double distance);
     void runInputLine();
     void runRegistered(const std::vector<std::string>& words);
     void clear();
     void showHelp();
     void listCommands();
-    void print(Line line);
-    void showLine(const Line& line, int number);
-    void dropOldLines();
-    void placeColumns();
 
     rt::Stage* stage_ = nullptr;
     bool _enabled = false;
+    bool needsPlacing_ = false;
     QX_RepositoryConsole commands_;
-    std::deque<Line> lines_;
+    std::vector<Line> lines_;
     int lineCount_ = 0;
     rt::TextFieldPtr input_;
     rt::TextFieldPtr output_;

@@ -17,6 +17,7 @@ protected:
 
 private:
     void init();
+    void setUpEntry(rt::Clip& entry, const std::string& code);
     void showCurrentLanguage();
 
     rt::ClipPtr popup_;

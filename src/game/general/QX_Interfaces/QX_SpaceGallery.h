@@ -30,12 +30,13 @@ public:
 
     /// The number of open pictures has grown to `count`.
     void updateImage(int count);
+    /// Ends the visit, and has the shell go back to the screen from which it began.
+    void leave();
 
 private:
     void loadStickers();
     void storeStickers() const;
     void open();
-    void leave();
 
     static inline int newestIndex_ = 0;
 

@@ -1,0 +1,61 @@
+#include "desktop/files/AssetsFolder.h"
+#include "runtime/core/Error.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class SettingsTest : public testing::Test {
+protected:
+    ~SettingsTest() override { std::filesystem::remove(file); }
+
+    game::Settings loadWith(const std::string& overrides) const {
+        std::ofstream(file) << overrides;
+        return game::Settings::load(desktop::assetsFolder(), file);
+    }
+
+    const std::filesystem::path file = testing::TempDir() + std::to_string(getpid()) + "-mine.json";
+};
+
+TEST_F(SettingsTest, AnOverrideChangesOnlyWhatItNames) {
+    const game::Settings settings = loadWith(R"({"edition": "felvaro", "pageAddress": "https://blog.example/a",
+        "sites": {"portal": "http://p.example/"}, "portalDomains": ["p.example"]})");
+
+    EXPECT_EQ(settings.edition, game::Edition::felvaro);
+    EXPECT_EQ(settings.sites.portal, "http://p.example/");
+    EXPECT_EQ(settings.sites.studio, tests::defaultSettings().sites.studio);
+    EXPECT_THAT(settings.portalDomains, testing::ElementsAre("p.example"));
+    EXPECT_EQ(settings.environment("de").pageAddress, "https://blog.example/a");
+    EXPECT_FALSE(tests::defaultSettings().environment().pageAddress);
+}
+
+TEST_F(SettingsTest, AFaultIsReportedWithItsFileAndItsKeyOrLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n\n\"edition\": }", "parse error at line 3"},
+        {"[]", "the whole file must be an object"},
+        {R"({"mail": {"studi": "a@b.example"}})", "mail.studi is not a setting"},
+        {R"({"edition": "deluxe"})", "edition must be one of standard, felvaro"},
+        {R"({"gameKey": "ABC"})", "gameKey must be 32 lower-case"},
+        {R"({"sites": {"portal": "file:///etc/"}})", "sites.portal must be an http"},
+        {R"({"portalDomains": ["a.example", ""]})", "portalDomains[1] must be a text"},
+        {R"({"kit": {"brands": []}})", "kit.brands must hold at least"},
+        {R"({"kit": {"brands": [{"siteId": -1}]}})", "kit.brands[0].siteId must be a whole number"},
+        {R"({"kit": {"languageDomains": {"de": [null, "x.example"]}}})",
+         "kit.languageDomains.de[1] must be the domain"},
+    };
+    for (const auto& [overrides, complaint] : cases) {
+        EXPECT_THAT([&] { loadWith(overrides); },
+                    ThrowsMessage<rt::Error>(HasSubstr(std::string("mine.json: ") + complaint)));
+    }
+    EXPECT_THAT([] { game::Settings::load(desktop::assetsFolder(), "absent.json"); },
+                ThrowsMessage<rt::Error>(HasSubstr("absent.json: cannot be read")));
+}
+
+} // namespace
