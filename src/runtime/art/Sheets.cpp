@@ -57,6 +57,8 @@ public:
     }
 
 private:
+    enum class Use { drawn, paint };
+
     pugi::xml_node copy(const XmlNode& source, const std::string& sheet, pugi::xml_node parent) {
         const std::string_view tag = source.node.name();
         for (const std::string_view banned : {"text", "style", "image", "filter"}) {
@@ -78,21 +80,24 @@ private:
             if (name == "id" || name.starts_with("xmlns")) continue;
             if (name == "href" || name == "xlink:href") {
                 name = "href";
-                value = blaming(source, [&] { return import(value, sheet); });
+                value = blaming(source, [&] { return import(value, sheet, Use::drawn); });
             } else if (value.starts_with("url(") && value.ends_with(')')) {
-                value =
-                    "url(" + blaming(source, [&] { return import(value.substr(4, value.size() - 5), sheet); }) + ")";
+                value = "url(" +
+                        blaming(source, [&] { return import(value.substr(4, value.size() - 5), sheet, Use::paint); }) +
+                        ")";
             }
             made.append_attribute(name.data()).set_value(value.c_str());
         }
     }
 
     /// Gives the reference by which the document knows that element.
-    std::string import(const std::string& reference, const std::string& home) {
+    std::string import(const std::string& reference, const std::string& home, Use use) {
         const auto hash = reference.find('#');
         if (hash == std::string::npos) throw Error(fmt::format("'{}' names no id", reference));
         const std::string id = reference.substr(hash + 1);
         auto found = sheets_.find(hash == 0 ? home : reference.substr(0, hash), id);
+        // A picture may share its id with a paint of the palette.
+        if (found && use == Use::paint && found->node.name() == std::string_view("symbol")) found.reset();
         if (!found && hash == 0) found = sheets_.find(paletteSheet, id);
         if (!found) throw Error(fmt::format("there is no '{}'", reference));
 
