@@ -38,7 +38,7 @@ private:
     void storeStickers() const;
     void open();
 
-    static inline int newestIndex_ = 0;
+    static inline std::size_t newestIndex_ = 0;
 
     rt::ClipPtr galleryMc_;
     rt::ClipPtr interface_;
