@@ -109,7 +109,8 @@ void PanelLevelComplete::attachStandardButtons() {
     onButtonPress(panelMc_->clip("galleryBtn"), listeners_, [] { Main::_this->gotoToGalleryFromLevel(); });
     onButtonClick(panelMc_->clip("sponsorLogoBtn"), listeners_,
                   [] { GameMechanics::vornMoreGames("logo_panel_level_completed"); });
-    for (const auto* localised : {"scoreTextMc", "galleryBtn"}) GameMechanics::changeLanguageMc(panelMc_->clip(localised));
+    for (const auto* localised : {"scoreTextMc", "galleryBtn"})
+        GameMechanics::changeLanguageMc(panelMc_->clip(localised));
 }
 
 void PanelLevelComplete::attachGameOverButtons() {

@@ -6,7 +6,9 @@ namespace game {
 
 PanelSpeed::PanelSpeed(const std::shared_ptr<Zorvo>& zorvo) : speedMc_(rt::makeClip("PanelSpeedMc")), zorvo_(zorvo) {
     addChild(speedMc_);
-    speedMc_->clip("speedStandardBtn")->on(rt::Mouse::click).connect(scope(), [this] { choose(Zorvo::Speed::standard); });
+    speedMc_->clip("speedStandardBtn")->on(rt::Mouse::click).connect(scope(), [this] {
+        choose(Zorvo::Speed::standard);
+    });
     speedMc_->clip("speedFastBtn")->on(rt::Mouse::click).connect(scope(), [this] { choose(Zorvo::Speed::fast); });
 
     Main::_stage->keyDown.connect(listeners_, [this](const rt::KeyEvent& key) {
