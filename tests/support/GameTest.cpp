@@ -113,4 +113,12 @@ int GameTest::timesPlayed(std::string_view sound) const {
     return static_cast<int>(std::ranges::count_if(host.audio.played, isThatSound));
 }
 
+std::vector<std::string> GameTest::takeTraced(std::string_view start) {
+    std::vector<std::string> rests;
+    for (const std::string& line : std::exchange(host.traceLog.lines, {})) {
+        if (line.starts_with(start)) rests.push_back(line.substr(start.size()));
+    }
+    return rests;
+}
+
 } // namespace tests

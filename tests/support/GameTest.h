@@ -44,6 +44,8 @@ protected:
     bool stepUntil(const std::function<bool()>& condition, int maxFrames = 2400);
     /// How often the library sound of that name was started.
     int timesPlayed(std::string_view sound) const;
+    /// Empties the trace log, and gives the rest of each line that began with `start`.
+    std::vector<std::string> takeTraced(std::string_view start);
 
     game::Settings settings = defaultSettings();
     std::optional<game::Game> game;
