@@ -1,0 +1,93 @@
+#include "runtime/render/Renderer.h"
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "support/EngineTest.h"
+
+namespace tests {
+namespace {
+
+using Image = std::vector<std::uint32_t>;
+
+class RendererTest : public EngineTest {
+protected:
+    static Image imageOf(const rt::Renderer& renderer) {
+        const rt::Pixels pixels = renderer.pixels();
+        return {pixels.data, pixels.data + pixels.width * pixels.height};
+    }
+
+    Image drawAfresh() {
+        rt::Renderer renderer(1);
+        renderer.draw(stage);
+        return imageOf(renderer);
+    }
+
+    static int largestDifference(const Image& one, const Image& other) {
+        int largest = 0;
+        for (std::size_t index = 0; index < one.size(); ++index) {
+            for (const int shift : {0, 8, 16}) {
+                const auto channel = [&](const Image& image) { return static_cast<int>(image[index] >> shift & 0xFF); };
+                largest = std::max(largest, std::abs(channel(one) - channel(other)));
+            }
+        }
+        return largest;
+    }
+
+    rt::ClipPtr scene = clipFrom(R"(<clip frames='12'>
+        <place name='under' picture='cast/poses#boss' x='200' y='200'/>
+        <place picture='cast/poses#zorvo' x='150' y='180' until='9'><key frame='9' x='260' rotation='80' scale='0'/><glow/></place>
+        <clip x='300' y='200' crop='-40 -40 80 80 12' alpha='.6' frames='7'>
+            <place picture='cast/poses#angry'><sway x='45'/></place><place picture='cast/poses#kind'/>
+        </clip>
+        <text x='170' y='120' width='80' height='20' from='4'>Hello</text>
+    </clip>)");
+};
+
+TEST_F(RendererTest, RepaintingWhatChangedGivesTheSameAsRepaintingAll) {
+    stage.addChild(scene);
+    rt::Renderer renderer(1);
+    for (int frame = 0; frame < 14; ++frame) {
+        if (frame == 5) scene->addChild(scene->clip("under"));
+        renderer.draw(stage);
+        ASSERT_LE(largestDifference(imageOf(renderer), drawAfresh()), 3) << "frame " << frame;
+        step();
+    }
+    renderer.draw(stage);
+    EXPECT_TRUE(renderer.draw(stage).empty());
+}
+
+TEST_F(RendererTest, QualitiesDifferVisibly) {
+    stage.addChild(scene);
+    std::vector<Image> images;
+    for (const rt::Quality quality : {rt::Quality::low, rt::Quality::medium, rt::Quality::high}) {
+        stage.quality = quality;
+        images.push_back(drawAfresh());
+    }
+    EXPECT_GT(largestDifference(images[0], images[1]), 50);
+    EXPECT_GT(largestDifference(images[1], images[2]), 50);
+}
+
+TEST_F(RendererTest, SnapshotStaysAsItsSourceWas) {
+    stage.addChild(scene);
+    const Image before = drawAfresh();
+    stage.addChild(std::make_shared<rt::Bitmap>(stage, rt::Stage::area));
+    scene->visible = false;
+    step(4);
+    EXPECT_LE(largestDifference(before, drawAfresh()), 3);
+}
+
+TEST_F(RendererTest, MultipliersBrightenAndGlowsSpread) {
+    const auto square = std::make_shared<rt::Shape>();
+    square->drawRect({10, 0, 20, 40}, {.fill = rt::Color::rgb(0x804020)});
+    square->colorMultiplier = {1.5, 1, 0.5};
+    square->filters.emplace_back(rt::GlowFilter{.color = rt::Color::rgb(0x00FF00), .strength = 10});
+    stage.addChild(square);
+    const Image image = drawAfresh();
+    constexpr int row = 20 * 640;
+    EXPECT_EQ(image[row + 20], 0xFFC04010);
+    EXPECT_EQ(image[row + 30], 0xFF00FF00);
+    EXPECT_EQ(image[row + 40], image.back());
+}
+
+} // namespace
+} // namespace tests
