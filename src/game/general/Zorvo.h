@@ -96,13 +96,15 @@ private:
     void reactTo(const Body& other);
     void push() { body->applyTorque(curSpeed * direction); }
     void changeSize(double diameter);
-    void setBrightnessUnderPointer(double brightness);
     void refreshMouseInput();
+    bool isChangingPose() const { return isChanging && (anim_ == Anim::show || anim_ == Anim::hide); }
 
-    rt::ClipPtr clipFor(Anim anim);
+    // ZorvoAnimation.cpp
+    void switchClip(Anim anim);
     void settleAnim();
     void startAnim();
     void showSpeedPose();
+    void highlight(bool isOn);
     void atAnimEnd(void (Zorvo::*handler)());
     void changingEnd();
     void turnAroundEnd();

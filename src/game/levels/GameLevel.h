@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/general/interfaces/PanelLevelComplete.h"
 #include "game/physics/PhysicsBodyExtension.h"
 #include "runtime/display/Clip.h"
 #include "runtime/physics/World.h"
@@ -9,7 +10,6 @@ namespace game {
 class BasicSpecialLevel;
 class LevelObject;
 class MouseDrag;
-class PanelLevelComplete;
 class PanelMenu;
 class QX_Teleport;
 class Zorvo;
@@ -93,6 +93,7 @@ private:
     void createWorld();
     void findFurniture();
     void createScript();
+    void createPanels();
     void updateLevel();
     void updateEyeFollowZorvo();
     void removeLevelListeners();
@@ -106,12 +107,13 @@ private:
 
     // GameLevelTeleports.cpp
     void pairTeleports();
-    void startTeleport(const std::vector<QX_Teleport*>& pair);
+    void startTeleport(QX_Teleport& first, QX_Teleport& second);
 
     // GameLevelEnding.cpp
     void updateShowPanelLevelComplete();
     bool checkZorvoInFinishTube() const;
     void levelComplete();
+    void showEndPanel(const PanelLevelComplete::Init& record);
     void startFinalSequence();
     void showLastLevelPanelLevelComplete();
 
@@ -119,7 +121,7 @@ private:
     /// The one vector that all bodies share.
     std::shared_ptr<rt::Vec> worldCustomGravity = std::make_shared<rt::Vec>(normalGravity);
     /// The origin against which the pointer is measured.
-    rt::DisplayObjectPtr m_sprite;
+    const rt::DisplayObjectPtr m_sprite = std::make_shared<rt::Container>();
     std::unique_ptr<MouseDrag> mouseDrag_;
     std::vector<rt::DisplayObjectPtr> eyes_;
     std::shared_ptr<PanelLevelComplete> endPanel_;
