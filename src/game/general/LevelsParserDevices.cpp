@@ -61,7 +61,8 @@ bool LevelsParser::readControl(const Marker& marker) {
     } else if (marker.isA("zStar")) {
         addShownDevice<QX_Star>(marker);
     } else if (marker.isA("zTrigger")) {
-        const TriggerMarker trigger{marker.text("sensorBody"), marker.text("interactBody"), marker.text("functionName")};
+        const TriggerMarker trigger{marker.text("sensorBody"), marker.text("interactBody"),
+                                    marker.text("functionName")};
         toTieToScript.emplace_back([&level = level_, trigger] { level.specialLevel->createTrigger(trigger); });
     } else if (marker.clip && marker.clip->name == "btnGravity") {
         addShownDevice<QX_GravityButton>(marker);
@@ -99,12 +100,12 @@ bool LevelsParser::readDevice(const Marker& marker) {
 void LevelsParser::readTurnAround(const Marker& marker) {
     const rt::ClipPtr picture = required(marker, "mc");
     const auto device = level_.make<TurnAround>(level_, picture, required(marker, "buttonMc"));
-    device->initBodys(zRigixUtilities::createStandardBodyFromObject(*level_.m_world,
-                                                                    {.position = picture->position(),
-                                                                     .width = marker.clip->width() - turnZoneInset,
-                                                                     .height = marker.clip->height(),
-                                                                     .bodyType = tags::turnAroundSensor,
-                                                                     .isSensor = true}));
+    device->initBodys(
+        zRigixUtilities::createStandardBodyFromObject(*level_.m_world, {.position = picture->position(),
+                                                                        .width = marker.clip->width() - turnZoneInset,
+                                                                        .height = marker.clip->height(),
+                                                                        .bodyType = tags::turnAroundSensor,
+                                                                        .isSensor = true}));
     pictures_.push_back(device);
 }
 

@@ -50,7 +50,8 @@ bool GameLevel::checkZorvoInFinishTube() const {
 }
 
 void GameLevel::levelComplete() {
-    GameMechanics::levelComplete({.lScore = panelMenu->score, .lNumber = lNumber, .lStarScore = panelMenu->getStarScore()});
+    GameMechanics::levelComplete(
+        {.lScore = panelMenu->score, .lNumber = lNumber, .lStarScore = panelMenu->getStarScore()});
     outcome_ = Outcome::complete;
     GameMechanics::submitToFelvaro(true);
     if (!GameMechanics::checkOnVorngamesPortal()) return;

@@ -51,7 +51,8 @@ void ObjectFollowers::update() const {
     for (const Record& record : records_) {
         if (!record.shouldUpdate || !exists(record.leader) || !exists(record.follower)) continue;
         const rt::Point position = positionOf(record.leader) + record.shift;
-        const auto degrees = record.updateRot ? std::optional(rotationOf(record.leader) + record.shiftRot) : std::nullopt;
+        const auto degrees =
+            record.updateRot ? std::optional(rotationOf(record.leader) + record.shiftRot) : std::nullopt;
         std::visit([&](const auto& follower) { put(follower, position, degrees); }, record.follower);
     }
 }

@@ -70,7 +70,8 @@ void createCompoundBody(rt::World& world, const Marker& marker) {
         const Marker piece(child, *design);
         if (!piece.isA("zBox") && !piece.isA("zSpring") && !piece.isA("zCircle")) continue;
         BodyDescription& part = parts.emplace_back(describe(piece));
-        for (const auto value : {&BodyDescription::density, &BodyDescription::friction, &BodyDescription::restitution}) {
+        for (const auto value :
+             {&BodyDescription::density, &BodyDescription::friction, &BodyDescription::restitution}) {
             if (whole.*value != eachPartsOwn) part.*value = whole.*value;
         }
     }

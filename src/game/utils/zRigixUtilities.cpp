@@ -72,7 +72,8 @@ Body getBodyAtPoint(const rt::World& world, rt::Point point, bool includeStatic)
 }
 
 bool checkHitTwoBodies(const Body& bodyA, const Body& bodyB) {
-    return bodyA && bodyB && std::ranges::count(bodyA->contacts(), rt::Handle<rt::Body>(bodyB), &rt::Contact::other) > 0;
+    return bodyA && bodyB &&
+           std::ranges::count(bodyA->contacts(), rt::Handle<rt::Body>(bodyB), &rt::Contact::other) > 0;
 }
 
 Joint createRevJointWithPos(GameLevel& level, rt::Vec anchor, const Body& bodyA, const Body& bodyB) {

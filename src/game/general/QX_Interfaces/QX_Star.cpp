@@ -37,7 +37,8 @@ void playOnce(std::string_view symbol, rt::Point position, rt::Container& parent
 
 } // namespace
 
-QX_Star::QX_Star(GameLevel& level, rt::ClipPtr clip) : Device(level), mc(std::move(clip)), posX(mc->x()), posY(mc->y()) {
+QX_Star::QX_Star(GameLevel& level, rt::ClipPtr clip)
+    : Device(level), mc(std::move(clip)), posX(mc->x()), posY(mc->y()) {
     setHitDisc(hitRadius);
     mc->mouseChildren = false;
     mc->handCursor = true;

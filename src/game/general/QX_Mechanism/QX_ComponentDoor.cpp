@@ -34,7 +34,8 @@ void QX_ComponentDoor::initAfterParsing() {
     body->setSensor(isOpenDoor());
     if (!mc) return rt::trace("----> Нет частей для сборки двери");
     for (int index = 0; index < partCount; ++index) {
-        const auto& segment = segments_.emplace_back(rt::makeClip(index + 1 < partCount ? "countPart" : "countPartLast"));
+        const auto& segment =
+            segments_.emplace_back(rt::makeClip(index + 1 < partCount ? "countPart" : "countPartLast"));
         segment->setY(segmentY(index));
         mc->addChild(segment);
     }

@@ -1,7 +1,7 @@
 #include "game/general/QX_Mechanism/QX_Teleport.h"
 
-#include "game/utils/zRigixUtilities.h"
 #include "game/levels/GameLevel.h"
+#include "game/utils/zRigixUtilities.h"
 #include "runtime/Engine.h"
 
 #include <cmath>
@@ -24,7 +24,8 @@ QX_Teleport::QX_Teleport(GameLevel& level, const rt::DisplayObject& marker) : De
     using zRigixUtilities::createStandardBodyFromObject;
     name = marker.name;
     createStandardBodyFromObject(
-        *level.m_world, {.position = marker.position() + padOffset, .width = 100, .height = 20, .bodyType = tags::teleport});
+        *level.m_world,
+        {.position = marker.position() + padOffset, .width = 100, .height = 20, .bodyType = tags::teleport});
     sensorBody = createStandardBodyFromObject(*level.m_world, {.position = marker.position() + zoneOffset,
                                                                .width = 80,
                                                                .height = 30,
