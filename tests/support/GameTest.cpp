@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "desktop/files/AssetsFolder.h"
+#include "game/levels/LevelScripts.h"
 #include "game/levels/LevelsParameters.h"
 #include "game/utils/Strings.h"
 
@@ -49,9 +50,15 @@ game::GameLevel& GameTest::startLevel(int number, bool restarted) {
     return *shell().level;
 }
 
-game::GameLevel& GameTest::startLayout(const std::string& xml, int number) {
+game::GameLevel& GameTest::startLayout(const std::string& xml, int number, const ScriptInit& init) {
     game->skipIntros();
-    game::LevelsParameters::levelsArr.at(static_cast<std::size_t>(number)) = clipFrom(xml)->className();
+    const std::string layout = clipFrom(xml)->className();
+    game::LevelsParameters::levelsArr.at(static_cast<std::size_t>(number)) = layout;
+    game::LevelScripts::add("Special" + layout, [init](game::GameLevel& level) {
+        auto script = std::make_unique<game::BasicSpecialLevel>(level);
+        if (init) init(*script);
+        return script;
+    });
     return startLevel(number);
 }
 

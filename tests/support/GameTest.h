@@ -5,7 +5,13 @@
 
 #include <optional>
 
+namespace game {
+class BasicSpecialLevel;
+}
+
 namespace tests {
+
+using ScriptInit = std::function<void(game::BasicSpecialLevel&)>;
 
 /// The settings that the game comes with.
 const game::Settings& defaultSettings();
@@ -21,8 +27,8 @@ protected:
 
     /// Goes straight into one of the game's levels.
     game::GameLevel& startLevel(int number, bool restarted = false);
-    /// Plays the XML of one unnamed `<clip>` as the layout of that level. It has no script of its own.
-    game::GameLevel& startLayout(const std::string& xml, int number = 1);
+    /// Plays the XML of one unnamed `<clip>` as the layout of that level. Its script does only what `init` sets up.
+    game::GameLevel& startLayout(const std::string& xml, int number = 1, const ScriptInit& init = {});
     game::Main& shell() const { return *game::Main::_this; }
 
     /// The topmost visible object on the stage with that path of names, such as "buttonsMc/menuBtn"; each name may
