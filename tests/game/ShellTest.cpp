@@ -20,6 +20,12 @@ protected:
     Screen screen() const { return game->status().screen; }
     std::vector<std::string> takePings() { return takeTraced("PlayTracking.ping "); }
 
+    GameLevel& startBareLevel(int number = 1) {
+        return startLayout(R"(<clip><zBox x="320" y="400" width="640" height="20"/><zZorvo x="100" y="360"/>
+            <clip name="finishTube" x="600" y="360"/><clip name="zorvoFinishPoint" x="600" y="360"/></clip>)",
+                           number);
+    }
+
     void winLevel() {
         pressKey('W', {.ctrl = true, .alt = true, .shift = true});
         ASSERT_TRUE(stepUntil([&] { return game->status().outcome == Outcome::complete; }, 10));
@@ -65,7 +71,7 @@ TEST_F(ShellTest, OneScreenShowsAtATime) {
         EXPECT_EQ(shell().numChildren(), 1);
     }
 
-    const std::weak_ptr level = startLevel(1).weak_from_this();
+    const std::weak_ptr level = startBareLevel().weak_from_this();
     winLevel();
     shell().backToMapFromLevel();
     pressKey('R');
@@ -75,7 +81,8 @@ TEST_F(ShellTest, OneScreenShowsAtATime) {
 }
 
 TEST_F(ShellTest, TheLevelKeysRestartAndWinUnlessTheConsoleIsOpen) {
-    startLevel(1);
+    startBareLevel(2);
+    startBareLevel();
     pressKey('Z', {.ctrl = true, .shift = true});
     pressKey('R');
     pressKey(rt::keys::escape);
@@ -95,7 +102,7 @@ TEST_F(ShellTest, TheLevelKeysRestartAndWinUnlessTheConsoleIsOpen) {
 }
 
 TEST_F(ShellTest, ARestartClosesTheGalleryThatLiesOverTheLevel) {
-    startLevel(1);
+    startBareLevel();
     winLevel();
     shell().gotoToGalleryFromLevel();
     pressKey('R');
@@ -105,12 +112,22 @@ TEST_F(ShellTest, ARestartClosesTheGalleryThatLiesOverTheLevel) {
     EXPECT_TRUE(GameMechanics::gameData.imageObject.at(0).watch) << "the visit was stored";
 }
 
+TEST_F(ShellTest, ALevelThatWasSkippedToCountsOnAFreshRecord) {
+    launch();
+    startBareLevel(7);
+    EXPECT_EQ(engine.frame(), 0);
+    winLevel();
+    EXPECT_EQ(GameMechanics::getNumberCompletedLevels(), 7);
+    EXPECT_EQ(GameMechanics::getTotalScore(), 1000);
+}
+
 TEST_F(ShellTest, AGameThatHasGoneLeavesNothingRunning) {
-    startLevel(1);
+    startBareLevel();
     step(60);
+    const std::weak_ptr root = shell().weak_from_this();
     game.reset();
     EXPECT_EQ(stage.numChildren(), 0);
-    EXPECT_FALSE(engine.tick.hasHandlers());
+    EXPECT_TRUE(root.expired());
     EXPECT_FALSE(stage.keyDown.hasHandlers());
     step(60);
 }

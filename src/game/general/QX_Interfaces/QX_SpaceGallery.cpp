@@ -76,8 +76,6 @@ void QX_SpaceGallery::storeStickers() const {
 }
 
 void QX_SpaceGallery::open() {
-    // A restart closes the gallery without its back button, so the last visit's handlers may still be there.
-    visit_.end();
     onButtonPress(interface_->clip("menuBtn"), visit_, [this] { leave(); });
     onButtonPress(interface_->clip("sponsorLogoBtn"), visit_, [] { GameMechanics::vornMoreGames("logo_gallery"); });
     rooms_->attachButtons();
