@@ -4,6 +4,8 @@
 #include "game/levels/LevelScripts.h"
 #include "game/levels/LevelsParameters.h"
 #include "game/utils/Strings.h"
+#include "runtime/core/Error.h"
+#include "runtime/display/TextField.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +24,13 @@ rt::DisplayObjectPtr findBelow(const rt::DisplayObject& root, std::span<const st
         if (auto found = findBelow(**child, matches ? names.subspan(1) : names)) return found;
     }
     return nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> require(const rt::DisplayObjectPtr& found, std::string_view path) {
+    auto object = std::dynamic_pointer_cast<T>(found);
+    if (!object) throw rt::Error(fmt::format("{} is not on the stage", path));
+    return object;
 }
 
 bool isWithin(const rt::DisplayObject* inner, const rt::DisplayObject& outer) {
@@ -64,6 +73,14 @@ game::GameLevel& GameTest::startLayout(const std::string& xml, int number, const
 
 rt::DisplayObjectPtr GameTest::find(std::string_view path) const {
     return findBelow(stage, game::split(path, '/'));
+}
+
+rt::ClipPtr GameTest::findClip(std::string_view path) const {
+    return require<rt::Clip>(find(path), path);
+}
+
+std::string GameTest::textOf(std::string_view path) const {
+    return require<rt::TextField>(find(path), path)->text();
 }
 
 void GameTest::hover(std::string_view path) {

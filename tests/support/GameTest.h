@@ -34,6 +34,9 @@ protected:
     /// The topmost visible object on the stage with that path of names, such as "buttonsMc/menuBtn"; each name may
     /// lie at any depth below the one before. Null when there is none.
     rt::DisplayObjectPtr find(std::string_view path) const;
+    /// The clip with that path, and the text of the field with that path. These throw when there is none.
+    rt::ClipPtr findClip(std::string_view path) const;
+    std::string textOf(std::string_view path) const;
     /// Moves the pointer to a spot where that object takes it; the test fails when there is none.
     void hover(std::string_view path);
     void hover(const rt::DisplayObject& object);
