@@ -26,6 +26,8 @@ TEST_F(LevelsMapTest, AResultOpensTheNextLevelAndFillsTheCountersWhileTheMapIsHi
 }
 
 TEST_F(LevelsMapTest, OnlyAnOpenLevelAnswersThePointer) {
+    startLayout(R"(<clip><zZorvo x="100" y="100"/></clip>)");
+    shell().backToMapFromLevel();
     for (int number = 2; number <= GameMechanics::LEVELS_QUANTITY; ++number) {
         const std::string button = fmt::format("levelButton_{}", number);
         click(button);

@@ -31,6 +31,7 @@ constexpr int selectorLead = 19;
 MainMenu::MainMenu() : menuMc_(rt::makeClip("MainMenuMc")), controls_(menuMc_->clip("mc")) {
     menuMc_->setPosition(menuPosition);
     localiseCaptions(*menuMc_);
+    for (const auto& localised : localisedClips()) GameMechanics::changeLanguageMc(localised);
     for (const int number : {1, 2, 3}) {
         onButtonClick(controls_->clip(fmt::format("glimpZorvo{}Btn", number)), scope(),
                       [number] { GameMechanics::playGlimpZorvoPrequel(number, "main_menu"); });
