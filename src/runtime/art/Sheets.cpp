@@ -150,6 +150,7 @@ std::shared_ptr<const Picture> Sheets::picture(const std::string& name) {
 }
 
 std::string Sheets::compose(const XmlNode& content, const std::string& homeSheet, const Rect& bounds) {
+    const std::scoped_lock lock(composing_);
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("svg");
     root.append_attribute("xmlns").set_value("http://www.w3.org/2000/svg");

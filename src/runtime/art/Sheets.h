@@ -4,6 +4,7 @@
 #include "runtime/core/Geometry.h"
 
 #include <memory>
+#include <mutex>
 
 namespace rt {
 
@@ -23,7 +24,7 @@ public:
     std::shared_ptr<const Picture> picture(const std::string& name);
 
     /// An SVG document that stands alone: `content` with everything it refers to, from whatever sheet.
-    /// Its bare "#id"s are looked up in `homeSheet`.
+    /// Its bare "#id"s are looked up in `homeSheet`. Several threads may call this, and only this, at once.
     std::string compose(const XmlNode& content, const std::string& homeSheet, const Rect& bounds);
 
 private:
@@ -38,6 +39,7 @@ private:
     const Sheet& open(const std::string& name);
     std::optional<XmlNode> find(const std::string& sheet, std::string_view id);
 
+    std::mutex composing_;
     std::map<std::string, Sheet> sheets_;
     std::map<std::string, std::shared_ptr<const Picture>> pictures_;
 };

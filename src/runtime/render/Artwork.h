@@ -3,6 +3,7 @@
 #include "runtime/core/Color.h"
 #include "runtime/core/Geometry.h"
 
+#include <atomic>
 #include <cstdint>
 
 using cairo_t = struct _cairo;
@@ -29,10 +30,12 @@ public:
     virtual bool covers(Point point) const { return bounds().contains(point); }
     virtual void paint(cairo_t* context, Color ink) const = 0;
     virtual bool usesInk() const { return false; }
+    /// Whether `paint` may run on another thread, beside that of other art.
+    virtual bool isThreadSafe() const { return true; }
     virtual Technique technique() const { return Technique::raster; }
 
 private:
-    static inline std::uint64_t lastId_ = 0;
+    static inline std::atomic_uint64_t lastId_ = 0;
     std::uint64_t id_ = ++lastId_;
 };
 

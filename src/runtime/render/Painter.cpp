@@ -54,6 +54,23 @@ void keepLayers(const DrawList& list, std::unordered_map<std::uint64_t, Surface>
 
 } // namespace
 
+void Painter::prepare(const DrawList& list, const std::vector<PixelRect>& areas) {
+    std::vector<RasterRequest> requests;
+    for (const DrawItem& item : list) {
+        const auto touchesItem = [&](const PixelRect& area) { return item.bounds.overlaps(area); };
+        if (std::ranges::any_of(areas, touchesItem)) collectRequests(item, requests);
+    }
+    rasters_.prepare(requests);
+}
+
+void Painter::collectRequests(const DrawItem& item, std::vector<RasterRequest>& requests) const {
+    if (item.artwork) {
+        if (item.artwork->technique() != Artwork::Technique::vector) requests.push_back(planFor(item).request);
+    } else if (!layers_.contains(item.content)) {
+        for (const DrawItem& member : item.layer) collectRequests(member, requests);
+    }
+}
+
 void Painter::paint(cairo_t* context, const DrawList& list, const PixelRect& area) {
     for (const DrawItem& item : list) {
         if (item.bounds.overlaps(area)) paintItem(context, item);
@@ -84,7 +101,7 @@ void Painter::paintItem(cairo_t* context, const DrawItem& item) {
     cairo_paint_with_alpha(context, item.alpha);
 }
 
-void Painter::setRasterSource(cairo_t* context, const DrawItem& item) {
+Painter::Plan Painter::planFor(const DrawItem& item) const {
     const Matrix& m = item.transform;
     const Rect bounds = item.artwork->bounds();
     const Point stretch = m.magnification() * (1 / scale_);
@@ -92,25 +109,30 @@ void Painter::setRasterSource(cairo_t* context, const DrawItem& item) {
     const bool isText = item.artwork->technique() == Artwork::Technique::rasterOnWholePixels;
     const bool isAtRest = std::abs(m.b) + std::abs(m.c) + std::abs(stretch.x - 1) + std::abs(stretch.y - 1) < 1e-6;
     const bool fitsRaster = std::max(bounds.width, bounds.height) * scale_ <= longestRasterSide;
-
     if (isAtRest && fitsRaster && (isLarge || isText || quality_ == Quality::low)) {
-        const Raster& raster =
-            rasters_.get(*item.artwork, {std::copysign(scale_, m.a), std::copysign(scale_, m.d)}, item.ink);
-        cairo_set_source_surface(context, raster.image.get(), std::round(m.tx) + raster.area.x,
-                                 std::round(m.ty) + raster.area.y);
-        return;
+        return {{item.artwork.get(), {std::copysign(scale_, m.a), std::copysign(scale_, m.d)}, item.ink}, true};
     }
 
     const bool isOversampled = !isLarge && quality_ == Quality::high;
     const double fineness = scale_ * (isOversampled ? std::clamp(finestScale / scale_, 1.0, mostOversampling) : 1);
     const Point scale{std::min(fineness * rasterStep(stretch.x), longestRasterSide / bounds.width),
                       std::min(fineness * rasterStep(stretch.y), longestRasterSide / bounds.height)};
-    const Raster& raster = rasters_.get(*item.artwork, scale, item.ink);
-    const Matrix toImage{scale.x, 0, 0, scale.y, -1.0 * raster.area.x, -1.0 * raster.area.y};
-    const cairo_matrix_t fromCanvas = toCairo(toImage * m.inverted());
+    return {{item.artwork.get(), scale, item.ink}, false};
+}
+
+void Painter::setRasterSource(cairo_t* context, const DrawItem& item) {
+    const auto [request, isCopied] = planFor(item);
+    const auto& [image, area] = rasters_.get(request);
+    if (isCopied) {
+        cairo_set_source_surface(context, image.get(), std::round(item.transform.tx) + area.x,
+                                 std::round(item.transform.ty) + area.y);
+        return;
+    }
+    const Matrix toImage{request.scale.x, 0, 0, request.scale.y, -1.0 * area.x, -1.0 * area.y};
+    const cairo_matrix_t fromCanvas = toCairo(toImage * item.transform.inverted());
     addRectangle(context, item.bounds.toRect());
     cairo_clip(context);
-    cairo_set_source_surface(context, raster.image.get(), 0, 0);
+    cairo_set_source_surface(context, image.get(), 0, 0);
     cairo_pattern_set_matrix(cairo_get_source(context), &fromCanvas);
     cairo_pattern_set_filter(cairo_get_source(context),
                              quality_ == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);

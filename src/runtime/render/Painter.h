@@ -13,6 +13,9 @@ public:
 
     Quality quality() const { return quality_; }
 
+    /// Has the rasters made that painting those areas will need.
+    void prepare(const DrawList& list, const std::vector<PixelRect>& areas);
+
     /// Paints the items that touch `area`.
     void paint(cairo_t* context, const DrawList& list, const PixelRect& area);
 
@@ -20,6 +23,14 @@ public:
     void finishFrame(const DrawList& shown);
 
 private:
+    /// The raster from which an item is painted, and whether it is copied pixel for pixel.
+    struct Plan {
+        RasterRequest request;
+        bool isCopied;
+    };
+
+    Plan planFor(const DrawItem& item) const;
+    void collectRequests(const DrawItem& item, std::vector<RasterRequest>& requests) const;
     void paintItem(cairo_t* context, const DrawItem& item);
     void setRasterSource(cairo_t* context, const DrawItem& item);
     cairo_surface_t* layerImage(const DrawItem& item);

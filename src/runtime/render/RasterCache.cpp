@@ -2,29 +2,79 @@
 
 #include "runtime/render/Fingerprint.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 namespace rt {
 namespace {
 
-/// The lower qualities paint with fewer pixels, and stretch them: softly, or as blocks.
-double detailOf(Quality quality) {
-    return quality == Quality::high ? 1 : quality == Quality::medium ? 0.7 : 0.55;
+constexpr unsigned mostThreads = 6;
+
+std::uint64_t keyOf(const RasterRequest& request) {
+    const auto& [artwork, scale, ink] = request;
+    return Fingerprint().add(artwork->id()).add(scale).add(artwork->usesInk() ? ink : Color{}).value();
+}
+
+double pixelsOf(const RasterRequest& request) {
+    const Rect bounds = request.artwork->bounds();
+    return std::abs(bounds.width * request.scale.x * bounds.height * request.scale.y);
 }
 
 std::size_t bytesOf(const Raster& raster) {
     return 4 * static_cast<std::size_t>(raster.area.area());
 }
 
+struct Job {
+    std::uint64_t key;
+    RasterRequest request;
+    std::packaged_task<Raster()> task;
+};
+
+void runSideBySide(std::vector<Job>& jobs) {
+    // With the largest first, no thread is left with a long job at the end.
+    std::ranges::sort(jobs, std::greater(), [](const Job& job) { return pixelsOf(job.request); });
+    std::atomic_size_t next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < jobs.size(); index = next++) {
+            if (jobs[index].request.artwork->isThreadSafe()) jobs[index].task();
+        }
+    };
+    const auto threads = std::min<std::size_t>({jobs.size(), std::thread::hardware_concurrency(), mostThreads});
+    std::vector<std::jthread> others;
+    while (others.size() + 1 < threads) others.emplace_back(work);
+    for (Job& job : jobs) {
+        if (!job.request.artwork->isThreadSafe()) job.task();
+    }
+    work();
+}
+
 } // namespace
 
-const Raster& RasterCache::get(const Artwork& artwork, Point scale, Color ink) {
-    const auto key = Fingerprint().add(artwork.id()).add(scale).add(artwork.usesInk() ? ink : Color{}).value();
-    auto found = entries_.find(key);
-    if (found == entries_.end()) {
-        found = entries_.emplace(key, Entry{rasterise(artwork, scale, ink), now_}).first;
-        bytes_ += bytesOf(found->second.raster);
+void RasterCache::prepare(const std::vector<RasterRequest>& requests) {
+    std::vector<Job> jobs;
+    for (const RasterRequest& request : requests) {
+        const std::uint64_t key = keyOf(request);
+        if (entries_.contains(key)) continue;
+        entries_.emplace(key, Entry{{makeSurface(0, 0), {}}, now_});
+        jobs.push_back({key, request, std::packaged_task([request, this] { return Raster::of(request, quality_); })});
     }
-    found->second.lastUse = now_;
-    return found->second.raster;
+    if (jobs.empty()) return;
+
+    runSideBySide(jobs);
+    for (Job& job : jobs) {
+        Raster& raster = entries_.at(job.key).raster;
+        guarded("", [&] { raster = job.task.get_future().get(); });
+        bytes_ += bytesOf(raster);
+    }
+}
+
+const Raster& RasterCache::get(const RasterRequest& request) {
+    const std::uint64_t key = keyOf(request);
+    if (!entries_.contains(key)) prepare({request});
+    Entry& entry = entries_.at(key);
+    entry.lastUse = now_;
+    return entry.raster;
 }
 
 void RasterCache::trim() {
@@ -36,31 +86,6 @@ void RasterCache::trim() {
         entries_.erase(oldest);
     }
     ++now_;
-}
-
-Raster RasterCache::rasterise(const Artwork& artwork, Point scale, Color ink) const {
-    const Matrix scaling{scale.x, 0, 0, scale.y, 0, 0};
-    const PixelRect area = PixelRect::around(scaling.apply(artwork.bounds()));
-    // Small type would be unreadable with fewer pixels.
-    const double detail = artwork.technique() == Artwork::Technique::raster ? detailOf(quality_) : 1;
-    const PixelRect coarse = PixelRect::around({0, 0, area.width * detail, area.height * detail});
-
-    Surface painted = makeSurface(coarse.width, coarse.height);
-    const Context context(cairo_create(painted.get()));
-    const Matrix reduce{1.0 * coarse.width / area.width, 0, 0, 1.0 * coarse.height / area.height, 0, 0};
-    transform(context.get(), reduce * Matrix::translation({-1.0 * area.x, -1.0 * area.y}) * scaling);
-    guarded("", [&] { artwork.paint(context.get(), ink); });
-    if (detail == 1) return {std::move(painted), area};
-
-    Surface stretched = makeSurface(area.width, area.height);
-    const Context stretcher(cairo_create(stretched.get()));
-    transform(stretcher.get(), reduce.inverted());
-    cairo_set_source_surface(stretcher.get(), painted.get(), 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(stretcher.get()), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(stretcher.get()),
-                             quality_ == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-    cairo_paint(stretcher.get());
-    return {std::move(stretched), area};
 }
 
 } // namespace rt

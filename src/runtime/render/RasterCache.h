@@ -1,28 +1,22 @@
 #pragma once
 
-#include "runtime/display/Stage.h"
-#include "runtime/render/Artwork.h"
-#include "runtime/render/Cairo.h"
-#include "runtime/render/PixelRect.h"
+#include "runtime/render/Raster.h"
 
 #include <unordered_map>
 
 namespace rt {
 
-/// A piece of art as pixels.
-struct Raster {
-    Surface image;
-    /// Where the image lies when the art's origin is at 0, 0.
-    PixelRect area;
-};
-
 /// Keeps rasters of one quality within a budget of memory, forgetting those that were used longest ago.
+/// Art that cannot be painted is reported once and stays blank.
 class RasterCache {
 public:
     RasterCache(std::size_t budgetBytes, Quality quality) : budget_(budgetBytes), quality_(quality) {}
 
-    /// `scale` is pixels to a unit of the art along each axis; a negative one mirrors. Good until the next `trim`.
-    const Raster& get(const Artwork& artwork, Point scale, Color ink);
+    /// Makes the missing ones of these rasters side by side, on several threads, and returns when they are done.
+    void prepare(const std::vector<RasterRequest>& requests);
+
+    /// Good until the next `trim`.
+    const Raster& get(const RasterRequest& request);
 
     /// Ends a frame. What was used in it is kept even when it is over the budget.
     void trim();
@@ -32,8 +26,6 @@ private:
         Raster raster;
         std::uint64_t lastUse;
     };
-
-    Raster rasterise(const Artwork& artwork, Point scale, Color ink) const;
 
     std::size_t budget_;
     Quality quality_;

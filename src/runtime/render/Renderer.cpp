@@ -45,6 +45,7 @@ std::vector<PixelRect> Renderer::draw(const Stage& stage) {
         painter.emplace(scale, stage.quality, std::max(leastCacheBytes, cachedCanvases * 4 * whole.area()));
     const std::vector<PixelRect> areas = startsAfresh ? std::vector{whole} : changedAreas(shown, list);
 
+    painter->prepare(list, areas);
     for (const PixelRect& area : areas) {
         const SavedState saved(context.get());
         addRectangle(context.get(), area.toRect());

@@ -28,6 +28,7 @@ public:
 
     Rect bounds() const override { return bounds_; }
     void paint(cairo_t* context, Color ink) const override;
+    bool isThreadSafe() const override { return false; }
     Technique technique() const override;
 
 private:

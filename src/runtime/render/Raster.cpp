@@ -1,0 +1,73 @@
+#include "runtime/render/Raster.h"
+
+#include <span>
+
+namespace rt {
+namespace {
+
+/// The lower qualities paint with fewer pixels, and stretch them: softly, or as blocks.
+double detailOf(Quality quality) {
+    return quality == Quality::high ? 1 : quality == Quality::medium ? 0.7 : 0.55;
+}
+
+/// The part of the image in which anything was painted.
+PixelRect paintedArea(cairo_surface_t* image) {
+    cairo_surface_flush(image);
+    const int width = cairo_image_surface_get_width(image);
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+    const auto isPainted = [](std::uint32_t pixel) { return pixel != 0; };
+    std::optional<PixelRect> area;
+    for (int y = 0; y < cairo_image_surface_get_height(image); ++y, pixels += width) {
+        const std::span row(pixels, width);
+        const auto first = std::ranges::find_if(row, isPainted);
+        if (first == row.end()) continue;
+        const auto end = std::find_if(row.rbegin(), row.rend(), isPainted).base();
+        const PixelRect stretch{static_cast<int>(first - row.begin()), y, static_cast<int>(end - first), 1};
+        area = area.value_or(stretch).united(stretch);
+    }
+    return area.value_or(PixelRect{});
+}
+
+Surface resample(const Surface& source, int width, int height, const Matrix& toResult, cairo_filter_t filter) {
+    Surface result = makeSurface(width, height);
+    const Context context(cairo_create(result.get()));
+    transform(context.get(), toResult);
+    cairo_set_source_surface(context.get(), source.get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(context.get()), filter);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(context.get());
+    return result;
+}
+
+} // namespace
+
+Raster Raster::of(const RasterRequest& request, Quality quality) {
+    const auto& [artwork, scale, ink] = request;
+    const Matrix scaling{scale.x, 0, 0, scale.y, 0, 0};
+    const PixelRect whole = PixelRect::around(scaling.apply(artwork->bounds()));
+    // Small type would be unreadable with fewer pixels.
+    const double detail = artwork->technique() == Artwork::Technique::raster ? detailOf(quality) : 1;
+    const PixelRect coarse = PixelRect::around({0, 0, whole.width * detail, whole.height * detail});
+    const Matrix reduce{1.0 * coarse.width / whole.width, 0, 0, 1.0 * coarse.height / whole.height, 0, 0};
+
+    Surface image = makeSurface(coarse.width, coarse.height);
+    {
+        const Context context(cairo_create(image.get()));
+        transform(context.get(), reduce * Matrix::translation({-1.0 * whole.x, -1.0 * whole.y}) * scaling);
+        artwork->paint(context.get(), ink);
+    }
+    if (detail < 1) {
+        const cairo_filter_t filter = quality == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
+        image = resample(image, whole.width, whole.height, reduce.inverted(), filter);
+    }
+
+    const PixelRect kept = paintedArea(image.get());
+    if (kept.area() < whole.area()) {
+        const Matrix shift = Matrix::translation({-1.0 * kept.x, -1.0 * kept.y});
+        image = resample(image, kept.width, kept.height, shift, CAIRO_FILTER_NEAREST);
+    }
+    return {std::move(image), {whole.x + kept.x, whole.y + kept.y, kept.width, kept.height}};
+}
+
+} // namespace rt

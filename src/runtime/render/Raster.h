@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/display/Stage.h"
+#include "runtime/render/Artwork.h"
+#include "runtime/render/Cairo.h"
+#include "runtime/render/PixelRect.h"
+
+namespace rt {
+
+struct RasterRequest {
+    const Artwork* artwork;
+    /// Pixels to a unit of the art along each axis; a negative one mirrors.
+    Point scale;
+    Color ink;
+};
+
+/// A piece of art as pixels, without its empty margins.
+struct Raster {
+    Surface image;
+    /// Where the image lies when the art's origin is at 0, 0.
+    PixelRect area;
+
+    /// Throws Error when the art cannot be painted.
+    static Raster of(const RasterRequest& request, Quality quality);
+};
+
+} // namespace rt
