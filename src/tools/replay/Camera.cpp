@@ -81,7 +81,7 @@ void Camera::drawPath(rt::Container& marks) const {
         const rt::Point corner = position + tagOffset;
         if (std::ranges::any_of(tagged, [&](rt::Point other) { return tagRoom.contains(corner - other); })) continue;
         tagged.push_back(corner);
-        trail->drawCircle(position, 2, {.fill = white});
+        if (!hasInput) trail->drawCircle(position, 2, {.fill = white});
         const auto tag = makeTag(std::to_string(frame), tagSize);
         tag->setPosition(corner);
         marks.addChild(tag);
