@@ -66,7 +66,6 @@ TEST(Mixer, AMissingOrDamagedFileCostsOnlyThatSound) {
     tools::RecordingTraceLog log;
     Mixer mixer(folder.path, log);
 
-    mixer.prepare("SndButton");
     for (const char* bad : {"SndDamaged", "SndMissing", "MusicMissing"}) {
         while (mixer.play(bad, {})) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_TRUE(log.contains(bad));
@@ -80,7 +79,6 @@ TEST(Mixer, IsSilentWithoutADevice) {
     SDL_setenv("SDL_AUDIODRIVER", "none", 1);
     tools::RecordingTraceLog log;
     Mixer mixer(assetsFolder() / "sounds", log);
-    mixer.prepare("SndButton");
     EXPECT_FALSE(mixer.play("SndButton", {}));
     EXPECT_FALSE(mixer.play("MusicGame", {}));
 }

@@ -2,16 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace desktop {
 namespace {
 
 constexpr int stereoChannels = 2;
 /// 23 ms, a little less than a frame.
 constexpr int samplesPerBlock = 1024;
-
-bool isMusic(const std::string& name) {
-    return name.starts_with("Music");
-}
+/// More than a level uses at a time; about 100 KiB each.
+constexpr std::size_t effectsKept = 16;
 
 void renderBlock(void* mix, Uint8* bytes, int size) {
     static_cast<Mix*>(mix)->render({reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)});
@@ -38,22 +38,22 @@ Mixer::~Mixer() {
     Mix_Quit();
 }
 
-void Mixer::prepare(const std::string& name) {
-    if (decoder_ && !isMusic(name)) effect(name);
-}
-
 std::shared_ptr<rt::SoundChannel> Mixer::play(const std::string& name, const rt::Playback& playback) {
     if (!decoder_) return nullptr;
-    if (isMusic(name)) return playMusic(name, playback);
+    if (name.starts_with("Music")) return playMusic(name, playback);
     auto recording = effect(name);
     if (recording->state == Recording::State::failed) return nullptr;
     return mix_.addEffect(std::move(recording), playback);
 }
 
 std::shared_ptr<const Recording> Mixer::effect(const std::string& name) {
-    auto& recording = effects_[name];
-    if (!recording) recording = decoder_->decode(fileOf(name));
-    return recording;
+    if (const auto kept = std::ranges::find(effects_, name, &Effect::name); kept != effects_.end()) {
+        effects_.splice(effects_.begin(), effects_, kept);
+    } else {
+        effects_.push_front({name, decoder_->decode(fileOf(name))});
+        if (effects_.size() > effectsKept) effects_.pop_back();
+    }
+    return effects_.front().recording;
 }
 
 std::shared_ptr<rt::SoundChannel> Mixer::playMusic(const std::string& name, const rt::Playback& playback) {

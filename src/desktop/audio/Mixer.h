@@ -6,24 +6,31 @@
 
 #include <SDL_mixer.h>
 
-#include <map>
+#include <list>
 #include <optional>
 
 namespace desktop {
 
 /// Plays the files NAME.ogg of a folder on the audio device, or nothing when there is no device.
 ///
-/// Music, whose names begin with "Music", is streamed, one piece at a time. Effects are decoded in the background and
-/// kept. A missing or damaged file costs a line in the trace log, which must bear being written from another thread.
+/// Music, whose names begin with "Music", is streamed, one piece at a time. An effect is decoded in the background
+/// when it is played, and the latest few are kept. A missing or damaged file costs a line in the trace log, which must
+/// bear being written from another thread.
 class Mixer final : public rt::Audio {
 public:
     Mixer(std::filesystem::path folder, rt::TraceLog& traceLog);
     ~Mixer() override;
 
-    void prepare(const std::string& name) override;
+    /// Decoding an effect takes less time than a block of sound lasts, so none is worth its memory in advance.
+    void prepare(const std::string&) override {}
     std::shared_ptr<rt::SoundChannel> play(const std::string& name, const rt::Playback& playback) override;
 
 private:
+    struct Effect {
+        std::string name;
+        std::shared_ptr<const Recording> recording;
+    };
+
     std::filesystem::path fileOf(const std::string& name) const { return folder_ / (name + ".ogg"); }
     std::shared_ptr<const Recording> effect(const std::string& name);
     std::shared_ptr<rt::SoundChannel> playMusic(const std::string& name, const rt::Playback& playback);
@@ -34,7 +41,8 @@ private:
     Mix mix_;
     /// There is one for as long as the device is open.
     std::optional<EffectDecoder> decoder_;
-    std::map<std::string, std::shared_ptr<const Recording>> effects_;
+    /// The one that was played last comes first.
+    std::list<Effect> effects_;
     SdlHandle<Mix_Music, Mix_FreeMusic> music_;
 };
 
