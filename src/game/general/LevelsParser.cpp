@@ -48,7 +48,9 @@ void LevelsParser::read(const Marker& marker) {
 }
 
 void LevelsParser::createJoints() {
-    for (const Marker& marker : revoluteJoints_) markup::createRevoluteJoint(*level_.m_world, marker);
+    for (const Marker& marker : revoluteJoints_) {
+        rt::guarded("", [&] { markup::createRevoluteJoint(*level_.m_world, marker); });
+    }
     for (const int depth : markup::createDistanceJoints(*level_.m_world, distanceJoints_)) {
         placeholders_.push_back({pictures_.emplace_back(std::make_shared<rt::Clip>()), depth});
     }

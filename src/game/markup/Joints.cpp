@@ -45,8 +45,10 @@ std::vector<int> createDistanceJoints(rt::World& world, const std::vector<Marker
         const rt::Point to = last.object->position();
         const auto firstBody = bodyOrAnchorAt(world, from);
         const auto lastBody = bodyOrAnchorAt(world, to);
-        world.createDistanceJoint(firstBody, toMetres(from), lastBody, toMetres(to));
-        depths.push_back(static_cast<int>(std::max({first.number("deep"), last.number("deep"), -1.0})));
+        rt::guarded("", [&] {
+            world.createDistanceJoint(firstBody, toMetres(from), lastBody, toMetres(to));
+            depths.push_back(static_cast<int>(std::max({first.number("deep"), last.number("deep"), -1.0})));
+        });
     }
     return depths;
 }

@@ -102,11 +102,12 @@ TEST_F(LoaderTest, APictureNamedAfterTheLayoutBecomesAStillCopy) {
 
 TEST_F(LoaderTest, AMarkerThatMakesNoSenseIsReportedAndLeftOut) {
     play(R"(<zBox name="flat" width="0" height="10"/><zPolyShape polyShapeMc="nothing"/><zTurnAround/>
+            <zDistanceJoint x="100" y="420"/><zDistanceJoint x="200" y="420"/>
             <zConveyor arrObject="missing"/><zComponentDoor name="door" body="missing"/>)");
     level().onActivateMovingBody({"door"});
     step(10);
     EXPECT_FALSE(body("flat"));
-    expectedFailures = 5;
+    expectedFailures = 6;
 }
 
 } // namespace
