@@ -2,8 +2,9 @@
 #include "game/localisation/TextFieldFit.h"
 #include "runtime/Engine.h"
 #include "runtime/art/ArtLibrary.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Graphic.h"
-#include "tools/art/ContactSheet.h"
+#include "tools/headless/ContactSheet.h"
 #include "tools/headless/HeadlessHost.h"
 
 #include <CLI/CLI.hpp>
@@ -75,14 +76,16 @@ void show(rt::ArtLibrary& library, const ShowOptions& options) {
         rt::Rect reach;
         playThrough(options, [&](const rt::Clip& clip, int) { reach = reach.united(clip.localBounds()); });
         playThrough(options, [&](const rt::Clip& clip, int frame) {
-            sheet.add(clip, view.value_or(reach), fmt::format("{} {}", frame, clip.currentLabel()));
+            sheet.add(std::make_shared<rt::Bitmap>(clip, view.value_or(reach)),
+                      fmt::format("{} {}", frame, clip.currentLabel()));
         });
     } else {
         const bool isPicture = options.subject.find('#') != std::string::npos;
         for (const std::string& name :
              isPicture ? std::vector{options.subject} : library.pictureNames(options.subject)) {
             const rt::Graphic graphic(library.picture(name));
-            sheet.add(graphic, view.value_or(graphic.localBounds()), name.substr(name.find('#') + 1));
+            sheet.add(std::make_shared<rt::Bitmap>(graphic, view.value_or(graphic.localBounds())),
+                      name.substr(name.find('#') + 1));
         }
     }
     sheet.save(options.output, options.scale, options.columns);

@@ -1,7 +1,7 @@
 #include "tools/replay/Commands.h"
 
-#include "tools/replay/ContactSheet.h"
 #include "tools/replay/LevelLog.h"
+#include "tools/replay/RunSheet.h"
 #include "tools/replay/Trials.h"
 
 namespace tools {
@@ -9,7 +9,7 @@ namespace tools {
 ReplayResult watch(const Replay& replay, const ReplaySetup& setup, Viewing viewing) {
     ReplayPlayer player(replay, setup);
     Camera camera(viewing.camera);
-    std::optional<ContactSheet> sheet;
+    std::optional<RunSheet> sheet;
     std::optional<LevelLog> log;
     if (!viewing.sheetFile.empty()) sheet.emplace(camera, viewing.sheetInterval);
     if (viewing.logInterval > 0) log.emplace(player, viewing.logInterval);

@@ -9,8 +9,10 @@ namespace tools {
 /// Snapshots side by side, each with a caption, in one picture.
 class ContactSheet {
 public:
-    /// Takes `area` of `source` as it looks now.
-    void add(const rt::DisplayObject& source, const rt::Rect& area, std::string caption);
+    /// `snapshot` has its top left corner at its origin, as an rt::Bitmap has.
+    void add(rt::DisplayObjectPtr snapshot, std::string caption) {
+        cells_.push_back({std::move(snapshot), std::move(caption)});
+    }
 
     /// `scale` and `columns` are chosen to suit when they are 0.
     void save(const std::filesystem::path& file, double scale, int columns) const;

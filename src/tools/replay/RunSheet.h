@@ -6,9 +6,9 @@ namespace tools {
 
 /// A run on one page: a picture at half size every so many frames, and one of the last frame. When the page is full,
 /// every other picture is dropped and the interval doubles.
-class ContactSheet {
+class RunSheet {
 public:
-    ContactSheet(const Camera& camera, int interval) : camera_(camera), interval_(interval) {}
+    RunSheet(const Camera& camera, int interval) : camera_(camera), interval_(interval) {}
 
     void observe(int frame);
     void save(int lastFrame, const std::filesystem::path& png, double scale);

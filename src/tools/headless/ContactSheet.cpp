@@ -1,6 +1,5 @@
-#include "tools/art/ContactSheet.h"
+#include "tools/headless/ContactSheet.h"
 
-#include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/Renderer.h"
@@ -14,10 +13,6 @@ constexpr double narrowestCell = 56;
 constexpr double handyWidth = 1600;
 
 } // namespace
-
-void ContactSheet::add(const rt::DisplayObject& source, const rt::Rect& area, std::string caption) {
-    cells_.push_back({std::make_shared<rt::Bitmap>(source, area), std::move(caption)});
-}
 
 void ContactSheet::save(const std::filesystem::path& file, double scale, int columns) const {
     double area = 0;
@@ -39,7 +34,7 @@ void ContactSheet::save(const std::filesystem::path& file, double scale, int col
         snapshot->setPosition(at);
         backing->drawRect(snapshot->boundsInParent(), {.fill = rt::Color::rgb(0x54489A)});
         const auto label = std::make_shared<rt::TextField>(
-            width, captionHeight, rt::TextFormat{.font = "_sans", .size = 8, .color = rt::Color::rgb(0xFFFFFF)});
+            width, captionHeight, rt::TextFormat{.font = "_sans", .size = 9, .color = rt::Color::rgb(0xFFFFFF)});
         label->setText(caption);
         label->setPosition(at + rt::Point{0, snapshot->height()});
         sheet.addChild(snapshot);
