@@ -1,0 +1,70 @@
+#include "game/levels/special/Script.h"
+
+namespace game {
+namespace {
+
+constexpr rt::Vec toss{2, -1.3};
+constexpr rt::Duration barrierTurn = 120_frames;
+constexpr double barrierVolume = 0.5;
+constexpr double conveyorVolume = 0.6;
+constexpr std::string_view conveyorLoop = "conveyour";
+/// The index of the cylinder's last frame before it lifts its sleeve off the first star.
+constexpr int lastPumpingFrame = 116;
+
+/// Level 20: two barriers take turns in a shaft, and a switch starts and stops the gears that lead to it.
+class SpecialLevelSpace_CatchingZorvo : public BasicSpecialLevel {
+public:
+    using BasicSpecialLevel::BasicSpecialLevel;
+
+    void init() override {
+        BasicSpecialLevel::init();
+        rt::trace(">>> SpecialLevelSpace_CatchingZorvo");
+        tossHero(*this, toss);
+        conveyor.statusMotor = false;
+
+        disableMc(clip("electro1Mc"));
+        disableMc(clip("electro2Mc"));
+        toTheDeep(clip("tubeStick"));
+        electro1.switchOff();
+        takeTurns(electro1, false);
+        takeTurns(electro2, true);
+
+        onPress(clip("buttonConveyor1"), [this] { switchConveyor(); });
+    }
+
+    void onStar1Collected() override {
+        cylinder->addFrameScript(lastPumpingFrame, scope, [this] { cylinder->gotoAndPlay(1); });
+    }
+
+private:
+    void takeTurns(const Barrier& barrier, bool on) {
+        if (on) {
+            Sounds::playSound("SndSpace_Battery", barrierVolume);
+            barrier.arm();
+        } else {
+            barrier.disarm();
+        }
+        after(barrierTurn, [this, &barrier, on] { takeTurns(barrier, !on); });
+    }
+
+    void switchConveyor() {
+        flagPlayConveyor = !flagPlayConveyor;
+        if (flagPlayConveyor) {
+            Sounds::playLoop("SndConveyor", conveyorVolume, conveyorLoop);
+        } else {
+            Sounds::stopLoopSound(conveyorLoop);
+        }
+        conveyor.playConveyor(flagPlayConveyor);
+    }
+
+    QX_Conveyor& conveyor = device<QX_Conveyor>("conveyor");
+    const Barrier electro1{body("electro1Body"), clip("electro1Mc")};
+    const Barrier electro2{body("electro2Body"), clip("electro2Mc")};
+    const rt::ClipPtr cylinder = clip("cylinderMc");
+    bool flagPlayConveyor = false;
+};
+
+const RegisterScript<SpecialLevelSpace_CatchingZorvo> registered("SpecialLevelSpace_CatchingZorvo");
+
+} // namespace
+} // namespace game
