@@ -157,7 +157,7 @@ void Zorvo::changeSize(double diameter) {
 void Zorvo::changeSpeed(Speed speed) {
     if (curSpeedText == Speed::fast) hasSlowedDown_ = true;
     curSpeedText = speed;
-    curSpeed = spinAt(speed);
+    if (curSpeed > 0) curSpeed = spinAt(speed);
     if (anim_ == Anim::regular) showSpeedPose();
     if (anim_ == Anim::hide) onZorvoClick();
     Sounds::playSound(speed == Speed::fast ? "SndSpeedFast" : "SndSpeedStandard");

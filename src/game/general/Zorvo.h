@@ -68,7 +68,7 @@ public:
     /// Hides him or brings him out, unless he is blocked or busy.
     void onZorvoClick(rt::Modifiers modifiers = {});
     void changeSpeed(Speed speed);
-    /// Takes his speed away, or gives it back.
+    /// Takes his speed away, or gives it back. A speed that is chosen in between waits until then.
     void torgueStop();
     void turnAround();
     /// Puts him there, facing the other way, without an animation.

@@ -107,6 +107,10 @@ void BasicSpecialLevel::after(rt::Duration time, Action action) {
     rt::delay(scope, time, std::move(action));
 }
 
+void BasicSpecialLevel::onceTouching(const Body& a, const Body& b, Action action) {
+    once([a, b] { return checkHitTwoBodies(a, b); }, std::move(action));
+}
+
 void BasicSpecialLevel::once(std::function<bool()> condition, Action action) {
     events_.push_back({std::move(condition), std::move(action)});
 }

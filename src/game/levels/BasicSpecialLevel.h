@@ -95,6 +95,7 @@ public:
     void after(rt::Duration time, Action action);
     /// Acts in the first frame in which the condition holds. These are tested in order, after the triggers.
     void once(std::function<bool()> condition, Action action);
+    void onceTouching(const Body& a, const Body& b, Action action);
 
     // Display
 
