@@ -10,6 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
+
 #include <iostream>
 #include <random>
 
@@ -22,7 +24,18 @@ struct Options {
     std::optional<std::string> settingsFile;
 };
 
+/// Rasters are large, come and go, and are made on several threads. Left to itself, the allocator would keep the
+/// memory of the old ones, and a heap of it for each thread.
+void keepMemoryLean() {
+#ifdef __GLIBC__
+    constexpr int largeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 void play(const Options& options) {
+    keepMemoryLean();
     const auto assets = desktop::assetsFolder();
     const auto settings = game::Settings::load(assets, options.settingsFile);
     rt::ArtLibrary library(assets);

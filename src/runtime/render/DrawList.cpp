@@ -3,43 +3,62 @@
 #include "runtime/Engine.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputRouter.h"
-#include "runtime/render/Artwork.h"
 #include "runtime/render/Effects.h"
 #include "runtime/render/Fingerprint.h"
 
 namespace rt {
 namespace {
 
-constexpr double faintestAlpha = 1.0 / 255;
 /// Smoothing reaches this many canvas pixels past a picture's bounds.
 constexpr double smoothingReach = 2;
+
+/// Changes that are finer than these cannot be seen, and are not worth repainting for.
+constexpr double finestMove = 0.25;
+constexpr double finestFade = 1.0 / 64;
 
 constexpr double hoverBrightness = 1.12;
 constexpr double hoverSwell = 0.08;
 constexpr double largestSwell = 6;
 
+double roundTo(double value, double step) {
+    return std::nearbyint(value / step) * step + 0.0; // The sum drops the sign of a zero.
+}
+
+/// The nearest placement of those that differ by `finestMove` somewhere in the art. Unturned and unscaled stays so.
+Matrix coarsened(const Matrix& m, const Rect& bounds, double scale) {
+    const auto stepFor = [scale](double from, double to) {
+        return scale / std::ceil(std::max(std::abs(from), std::abs(to)) * scale / finestMove);
+    };
+    const double alongX = stepFor(bounds.x, bounds.right());
+    const double alongY = stepFor(bounds.y, bounds.bottom());
+    return {roundTo(m.a, alongX), roundTo(m.b, alongX),      roundTo(m.c, alongY),
+            roundTo(m.d, alongY), roundTo(m.tx, finestMove), roundTo(m.ty, finestMove)};
+}
+
 /// What an object inherits from those that hold it.
 struct Inherited {
     Matrix transform;
     Color ink;
+    Rect visibleArea;
     std::shared_ptr<const CanvasCrop> crop;
 };
 
 class Recorder {
 public:
-    Recorder(const Rect& canvas, double scale) : canvas_(canvas), scale_(scale) {}
+    explicit Recorder(double scale) : scale_(scale) {}
 
     void record(const DisplayObject& object, const Inherited& above, DrawList& into) const {
-        if (!object.visible || object.alpha() < faintestAlpha) return;
-        Inherited here{above.transform * object.transform(), object.ink.value_or(above.ink), above.crop};
+        if (!object.visible || object.alpha() < finestFade / 2) return;
+        Inherited here{above.transform * object.transform(), object.ink.value_or(above.ink), above.visibleArea,
+                       above.crop};
         double brightness = object.pose().brightness;
         if (object.hoverLook && isHovered(object)) {
             here.transform = here.transform * swellOf(object);
             brightness *= hoverBrightness;
         }
         if (!here.transform.isInvertible()) return;
-        if (object.crop) here.crop = cropWithin(*object.crop, here);
-        if (here.crop && here.crop->bounds.isEmpty()) return;
+        if (object.crop) applyCrop(*object.crop, here);
+        if (here.visibleArea.isEmpty()) return;
 
         const std::size_t first = into.size();
         if (const Container* container = object.asContainer()) {
@@ -59,7 +78,7 @@ public:
             filters.insert(filters.end(), object.filters.begin(), object.filters.end());
             gatherIntoLayer(into, first, std::move(filters), above);
         }
-        if (object.alpha() < 1) into.back().alpha *= object.alpha();
+        if (object.alpha() < 1) into.back().alpha = roundTo(into.back().alpha * object.alpha(), finestFade);
     }
 
 private:
@@ -76,32 +95,41 @@ private:
         return Matrix::translation(bounds.centre() * (1 - factor)) * Matrix::scaling(factor);
     }
 
-    Rect visibleArea(const Inherited& state) const { return state.crop ? state.crop->bounds : canvas_; }
+    static void applyCrop(const Crop& crop, Inherited& state) {
+        Rect bounds = state.transform.apply(crop.rect);
+        if (crop.cornerRadius == 0 && state.transform.b == 0 && state.transform.c == 0) {
+            // On whole pixels, neighbours meet without a seam.
+            const Point corner{std::round(bounds.x), std::round(bounds.y)};
+            bounds = {corner.x, corner.y, std::round(bounds.right()) - corner.x,
+                      std::round(bounds.bottom()) - corner.y};
+        } else {
+            const auto print = Fingerprint().add(state.transform).add(crop).add(fingerprintOf(state.crop));
+            state.crop = std::make_shared<CanvasCrop>(CanvasCrop{crop, state.transform, state.crop, print.value()});
+        }
+        state.visibleArea = state.visibleArea.intersected(bounds);
+    }
 
-    std::shared_ptr<const CanvasCrop> cropWithin(const Crop& crop, const Inherited& state) const {
-        const Rect bounds = state.transform.apply(crop.rect).intersected(visibleArea(state));
-        const auto print = Fingerprint().add(state.transform).add(crop).add(state.crop ? state.crop->fingerprint : 0);
-        return std::make_shared<CanvasCrop>(CanvasCrop{crop, state.transform, state.crop, bounds, print.value()});
+    static std::uint64_t fingerprintOf(const std::shared_ptr<const CanvasCrop>& crop) {
+        return crop ? crop->fingerprint : 0;
+    }
+
+    /// Cuts the item to what can be seen of `extent`, and gives it its fingerprint.
+    static void finish(DrawItem& item, const Rect& extent, const Inherited& state, Fingerprint print) {
+        if (state.crop && !isDeepInside(extent, *state.crop)) item.crop = state.crop;
+        item.bounds = PixelRect::around(extent.intersected(state.visibleArea));
+        item.content = print.add(item.bounds).add(fingerprintOf(item.crop)).value();
     }
 
     void recordArtwork(std::shared_ptr<const Artwork> artwork, const Inherited& state, DrawList& into) const {
         if (artwork->technique() == Artwork::Technique::none || artwork->bounds().isEmpty()) return;
-        const Rect whole = state.transform.apply(artwork->bounds()).grown(smoothingReach);
-        const Rect seen = whole.intersected(visibleArea(state));
-        if (seen.isEmpty()) return;
+        const Matrix placed = coarsened(state.transform, artwork->bounds(), scale_);
+        const Rect extent = placed.apply(artwork->bounds()).grown(smoothingReach);
+        if (!placed.isInvertible() || extent.intersected(state.visibleArea).isEmpty()) return;
 
         DrawItem& item = into.emplace_back();
-        item.transform = state.transform;
+        item.transform = placed;
         item.ink = state.ink;
-        if (seen != whole.intersected(canvas_) || (state.crop && !isDeepInside(seen, *state.crop)))
-            item.crop = state.crop;
-        item.bounds = PixelRect::around(seen);
-        item.content = Fingerprint()
-                           .add(artwork->id())
-                           .add(item.transform)
-                           .add(item.ink)
-                           .add(item.crop ? item.crop->fingerprint : 0)
-                           .value();
+        finish(item, extent, state, Fingerprint().add(artwork->id()).add(item.transform).add(item.ink));
         item.artwork = std::move(artwork);
     }
 
@@ -129,15 +157,11 @@ private:
             bounds = bounds.grown(reachOf(filter, scale_));
             addTo(print, filter);
         }
-        // Only a filter can reach past the crop that the members have been cut to.
-        if (!filters.empty()) item.crop = state.crop;
         item.filters = std::move(filters);
-        item.bounds = PixelRect::around(bounds.intersected(canvas_));
-        item.content = print.add(item.crop ? item.crop->fingerprint : 0).value();
+        finish(item, bounds, state, print);
         list.push_back(std::move(item));
     }
 
-    Rect canvas_;
     double scale_;
     DisplayObjectPtr hovered_ = engine().input().hovered();
 };
@@ -146,7 +170,7 @@ private:
 
 DrawList recordDrawList(const DisplayObject& root, const Matrix& toCanvas, const Rect& canvas) {
     DrawList list;
-    Recorder(canvas, toCanvas.a).record(root, {toCanvas, Color::rgb(0xFFFFFF), nullptr}, list);
+    Recorder(toCanvas.a).record(root, {toCanvas, Color::rgb(0xFFFFFF), canvas, nullptr}, list);
     return list;
 }
 

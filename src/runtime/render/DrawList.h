@@ -1,16 +1,16 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/render/Artwork.h"
 #include "runtime/render/PixelRect.h"
 
 namespace rt {
 
-/// A crop in canvas terms, within the crops round it.
+/// A rounded or turned crop in canvas terms, within such crops round it.
 struct CanvasCrop {
     Crop shape;
     Matrix transform;
     std::shared_ptr<const CanvasCrop> outer;
-    Rect bounds;
     std::uint64_t fingerprint;
 };
 
@@ -25,9 +25,12 @@ struct DrawItem {
 
     double alpha = 1;
     std::shared_ptr<const CanvasCrop> crop;
+    /// Nothing of the item is painted outside these: an upright crop needs no more.
     PixelRect bounds;
     /// Items with the same content look the same, alpha aside.
     std::uint64_t content = 0;
+
+    bool isRaster() const { return artwork && artwork->technique() != Artwork::Technique::vector; }
 };
 
 /// The canvas as a flat list, the lowest first.

@@ -6,7 +6,7 @@
 
 namespace rt {
 
-/// A 64-bit hash of a series of values, each of which is made of doubles or 64-bit numbers.
+/// A 64-bit hash of a series of values, each of which fills whole 64-bit words.
 class Fingerprint {
 public:
     template <class T>

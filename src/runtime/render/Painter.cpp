@@ -1,10 +1,12 @@
 #include "runtime/render/Painter.h"
 
+#include "runtime/render/Blitter.h"
 #include "runtime/render/Effects.h"
 
 namespace rt {
 namespace {
 
+constexpr Color backdrop = Color::rgb(0x171046);
 /// A picture with more stage pixels than this is put on whole canvas pixels, where it can be copied as it is.
 constexpr double largePicture = 130 * 130;
 /// A small one moves by fractions of a pixel, and stays crisp by being drawn finer than the canvas.
@@ -20,16 +22,10 @@ double rasterStep(double magnification) {
 
 void clipTo(cairo_t* context, const CanvasCrop& crop) {
     if (crop.outer) clipTo(context, *crop.outer);
-    const auto& [rect, radius] = crop.shape;
-    if (radius == 0 && crop.transform.b == 0 && crop.transform.c == 0) {
-        // On whole pixels, neighbours meet without a seam.
-        const Rect exact = crop.transform.apply(rect);
-        const Point corner{std::round(exact.x), std::round(exact.y)};
-        addRectangle(context,
-                     {corner.x, corner.y, std::round(exact.right()) - corner.x, std::round(exact.bottom()) - corner.y});
-    } else {
+    {
         const SavedState saved(context);
         transform(context, crop.transform);
+        const auto& [rect, radius] = crop.shape;
         const Rect inner = rect.grown(-radius);
         double angle = 0;
         for (const Point centre : {Point{inner.right(), inner.bottom()},
@@ -41,6 +37,14 @@ void clipTo(cairo_t* context, const CanvasCrop& crop) {
         }
     }
     cairo_clip(context);
+}
+
+/// Maps the pixels of an item's raster to those of the canvas.
+Matrix placementOf(const Raster& raster, const DrawItem& item, Point scale, bool isCopied) {
+    const Matrix fromImage = Matrix::translation({1.0 * raster.area.x, 1.0 * raster.area.y});
+    if (isCopied)
+        return Matrix::translation({std::round(item.transform.tx), std::round(item.transform.ty)}) * fromImage;
+    return item.transform * Matrix{1 / scale.x, 0, 0, 1 / scale.y, 0, 0} * fromImage;
 }
 
 void keepLayers(const DrawList& list, std::unordered_map<std::uint64_t, Surface>& from,
@@ -64,32 +68,78 @@ void Painter::prepare(const DrawList& list, const std::vector<PixelRect>& areas)
 }
 
 void Painter::collectRequests(const DrawItem& item, std::vector<RasterRequest>& requests) const {
-    if (item.artwork) {
-        if (item.artwork->technique() != Artwork::Technique::vector) requests.push_back(planFor(item).request);
-    } else if (!layers_.contains(item.content)) {
-        for (const DrawItem& member : item.layer) collectRequests(member, requests);
-    }
+    if (item.isRaster()) requests.push_back(planFor(item).request);
+    for (const DrawItem& member : item.layer) collectRequests(member, requests);
 }
 
-void Painter::paint(cairo_t* context, const DrawList& list, const PixelRect& area) {
-    for (const DrawItem& item : list) {
-        if (item.bounds.overlaps(area)) paintItem(context, item);
-    }
+void Painter::repaint(cairo_t* canvas, const DrawList& list, const PixelRect& area) {
+    const auto cover =
+        std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, area); });
+    if (cover != list.rend()) return paint(canvas, {std::prev(cover.base()), list.end()}, area);
+    addRectangle(canvas, area.toRect());
+    setSource(canvas, backdrop);
+    cairo_fill(canvas);
+    paint(canvas, list, area);
+}
+
+bool Painter::hides(const DrawItem& item, const PixelRect& area) {
+    if (!item.bounds.overlaps(area) || !item.isRaster() || item.alpha < 1 || item.crop || !item.bounds.contains(area))
+        return false;
+    const auto [request, isCopied] = planFor(item);
+    if (!isCopied) return false;
+    PixelRect opaque = rasters_.get(request).opaqueArea;
+    opaque.x += static_cast<int>(std::round(item.transform.tx));
+    opaque.y += static_cast<int>(std::round(item.transform.ty));
+    return opaque.contains(area);
 }
 
 void Painter::finishFrame(const DrawList& shown) {
     auto old = std::exchange(layers_, {});
     keepLayers(shown, old, layers_);
-    rasters_.trim();
+    if (!rasters_.hasGrown()) return;
+    std::vector<RasterRequest> requests;
+    for (const DrawItem& item : shown) collectRequests(item, requests);
+    rasters_.trim(requests);
 }
 
-void Painter::paintItem(cairo_t* context, const DrawItem& item) {
+void Painter::paint(cairo_t* context, std::span<const DrawItem> items, const PixelRect& area) {
+    for (const DrawItem& item : items) {
+        if (item.bounds.overlaps(area)) paintItem(context, item, item.bounds.intersected(area));
+    }
+}
+
+void Painter::paintItem(cairo_t* context, const DrawItem& item, const PixelRect& area) {
+    cairo_surface_t* image = nullptr;
+    Matrix placed = Matrix::translation({1.0 * item.bounds.x, 1.0 * item.bounds.y});
+    if (item.isRaster()) {
+        const auto [request, isCopied] = planFor(item);
+        const Raster& raster = rasters_.get(request);
+        image = raster.image.get();
+        placed = placementOf(raster, item, request.scale, isCopied);
+        if (!placed.isInvertible() || placed.apply(Rect{0, 0, 1.0 * raster.area.width, 1.0 * raster.area.height})
+                                          .intersected(area.toRect())
+                                          .isEmpty())
+            return;
+        if (!isCopied && !item.crop && quality_ != Quality::low) {
+            Point origin;
+            cairo_user_to_device(context, &origin.x, &origin.y);
+            const Matrix shift = Matrix::translation(origin);
+            return blitTransformed(image, shift * placed, item.alpha, cairo_get_target(context),
+                                   PixelRect::around(shift.apply(area.toRect())));
+        }
+    } else if (!item.artwork) {
+        image = layerImage(item);
+    }
+
     const SavedState saved(context);
+    addRectangle(context, area.toRect());
+    cairo_clip(context);
     if (item.crop) clipTo(context, *item.crop);
-    if (!item.artwork) {
-        cairo_set_source_surface(context, layerImage(item), item.bounds.x, item.bounds.y);
-    } else if (item.artwork->technique() != Artwork::Technique::vector) {
-        setRasterSource(context, item);
+    if (image) {
+        transform(context, placed);
+        cairo_set_source_surface(context, image, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context),
+                                 quality_ == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     } else {
         if (item.alpha < 1) cairo_push_group(context);
         transform(context, item.transform);
@@ -118,24 +168,6 @@ Painter::Plan Painter::planFor(const DrawItem& item) const {
     const Point scale{std::min(fineness * rasterStep(stretch.x), longestRasterSide / bounds.width),
                       std::min(fineness * rasterStep(stretch.y), longestRasterSide / bounds.height)};
     return {{item.artwork.get(), scale, item.ink}, false};
-}
-
-void Painter::setRasterSource(cairo_t* context, const DrawItem& item) {
-    const auto [request, isCopied] = planFor(item);
-    const auto& [image, area] = rasters_.get(request);
-    if (isCopied) {
-        cairo_set_source_surface(context, image.get(), std::round(item.transform.tx) + area.x,
-                                 std::round(item.transform.ty) + area.y);
-        return;
-    }
-    const Matrix toImage{request.scale.x, 0, 0, request.scale.y, -1.0 * area.x, -1.0 * area.y};
-    const cairo_matrix_t fromCanvas = toCairo(toImage * item.transform.inverted());
-    addRectangle(context, item.bounds.toRect());
-    cairo_clip(context);
-    cairo_set_source_surface(context, image.get(), 0, 0);
-    cairo_pattern_set_matrix(cairo_get_source(context), &fromCanvas);
-    cairo_pattern_set_filter(cairo_get_source(context),
-                             quality_ == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
 }
 
 cairo_surface_t* Painter::layerImage(const DrawItem& item) {

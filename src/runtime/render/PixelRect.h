@@ -27,6 +27,8 @@ struct PixelRect {
     bool overlaps(const PixelRect& other) const {
         return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
     }
+    bool contains(const PixelRect& other) const { return intersected(other).area() == other.area(); }
+    PixelRect intersected(const PixelRect& other) const { return around(toRect().intersected(other.toRect())); }
     PixelRect united(const PixelRect& other) const {
         const int left = std::min(x, other.x);
         const int top = std::min(y, other.y);

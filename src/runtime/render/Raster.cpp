@@ -5,6 +5,9 @@
 namespace rt {
 namespace {
 
+/// The empty margin, and the smoothed pixels next to it.
+constexpr int softEdge = 2;
+
 /// The lower qualities paint with fewer pixels, and stretch them: softly, or as blocks.
 double detailOf(Quality quality) {
     return quality == Quality::high ? 1 : quality == Quality::medium ? 0.7 : 0.55;
@@ -22,13 +25,26 @@ PixelRect paintedArea(cairo_surface_t* image) {
         const auto first = std::ranges::find_if(row, isPainted);
         if (first == row.end()) continue;
         const auto end = std::find_if(row.rbegin(), row.rend(), isPainted).base();
-        const PixelRect stretch{static_cast<int>(first - row.begin()), y, static_cast<int>(end - first), 1};
-        area = area.value_or(stretch).united(stretch);
+        const PixelRect span{static_cast<int>(first - row.begin()), y, static_cast<int>(end - first), 1};
+        area = area.value_or(span).united(span);
     }
     return area.value_or(PixelRect{});
 }
 
-Surface resample(const Surface& source, int width, int height, const Matrix& toResult, cairo_filter_t filter) {
+bool isOpaqueInside(cairo_surface_t* image) {
+    cairo_surface_flush(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    if (std::min(width, height) <= 2 * softEdge) return false;
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+    for (int y = softEdge; y < height - softEdge; ++y) {
+        const std::span row(pixels + y * width + softEdge, width - 2 * softEdge);
+        if (std::ranges::min(row) >> 24 != 0xFF) return false;
+    }
+    return true;
+}
+
+Surface stretch(const Surface& source, int width, int height, const Matrix& toResult, cairo_filter_t filter) {
     Surface result = makeSurface(width, height);
     const Context context(cairo_create(result.get()));
     transform(context.get(), toResult);
@@ -59,15 +75,17 @@ Raster Raster::of(const RasterRequest& request, Quality quality) {
     }
     if (detail < 1) {
         const cairo_filter_t filter = quality == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
-        image = resample(image, whole.width, whole.height, reduce.inverted(), filter);
+        image = stretch(image, whole.width, whole.height, reduce.inverted(), filter);
     }
 
-    const PixelRect kept = paintedArea(image.get());
-    if (kept.area() < whole.area()) {
-        const Matrix shift = Matrix::translation({-1.0 * kept.x, -1.0 * kept.y});
-        image = resample(image, kept.width, kept.height, shift, CAIRO_FILTER_NEAREST);
-    }
-    return {std::move(image), {whole.x + kept.x, whole.y + kept.y, kept.width, kept.height}};
+    const PixelRect kept = PixelRect::around(paintedArea(image.get()).toRect().grown(1));
+    Raster raster{makeSurface(kept.width, kept.height), {whole.x + kept.x, whole.y + kept.y, kept.width, kept.height}};
+    const Context context(cairo_create(raster.image.get()));
+    cairo_set_source_surface(context.get(), image.get(), -kept.x, -kept.y);
+    cairo_paint(context.get());
+    if (isOpaqueInside(raster.image.get()))
+        raster.opaqueArea = PixelRect::around(raster.area.toRect().grown(-softEdge));
+    return raster;
 }
 
 } // namespace rt

@@ -14,11 +14,13 @@ struct RasterRequest {
     Color ink;
 };
 
-/// A piece of art as pixels, without its empty margins.
+/// A piece of art as pixels, with an empty margin one pixel wide.
 struct Raster {
     Surface image;
     /// Where the image lies when the art's origin is at 0, 0.
     PixelRect area;
+    /// The part of `area` that nothing shows through, if that is nearly all of it.
+    PixelRect opaqueArea{};
 
     /// Throws Error when the art cannot be painted.
     static Raster of(const RasterRequest& request, Quality quality);

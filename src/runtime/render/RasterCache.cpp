@@ -62,30 +62,37 @@ void RasterCache::prepare(const std::vector<RasterRequest>& requests) {
     if (jobs.empty()) return;
 
     runSideBySide(jobs);
-    for (Job& job : jobs) {
-        Raster& raster = entries_.at(job.key).raster;
-        guarded("", [&] { raster = job.task.get_future().get(); });
-        bytes_ += bytesOf(raster);
-    }
+    for (Job& job : jobs) guarded("", [&] { entries_.at(job.key).raster = job.task.get_future().get(); });
+    hasGrown_ = true;
 }
 
 const Raster& RasterCache::get(const RasterRequest& request) {
     const std::uint64_t key = keyOf(request);
     if (!entries_.contains(key)) prepare({request});
     Entry& entry = entries_.at(key);
-    entry.lastUse = now_;
+    entry.lastUse = ++now_;
     return entry.raster;
 }
 
-void RasterCache::trim() {
-    while (bytes_ > budget_) {
-        const auto oldest =
-            std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
-        if (oldest->second.lastUse == now_) break;
-        bytes_ -= bytesOf(oldest->second.raster);
-        entries_.erase(oldest);
-    }
+void RasterCache::trim(const std::vector<RasterRequest>& shown) {
     ++now_;
+    for (const RasterRequest& request : shown) {
+        if (const auto found = entries_.find(keyOf(request)); found != entries_.end()) found->second.lastUse = now_;
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spares;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.lastUse != now_) spares.emplace_back(entry.lastUse, key);
+    }
+    std::ranges::sort(spares, std::greater());
+    std::size_t kept = 0;
+    for (const auto& [lastUse, key] : spares) {
+        const std::size_t bytes = bytesOf(entries_.at(key).raster);
+        if (kept + bytes <= spareBytes_)
+            kept += bytes;
+        else
+            entries_.erase(key);
+    }
+    hasGrown_ = false;
 }
 
 } // namespace rt

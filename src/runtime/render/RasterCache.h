@@ -6,11 +6,11 @@
 
 namespace rt {
 
-/// Keeps rasters of one quality within a budget of memory, forgetting those that were used longest ago.
+/// Keeps the rasters of what is shown, and within a budget of memory those that were last used before.
 /// Art that cannot be painted is reported once and stays blank.
 class RasterCache {
 public:
-    RasterCache(std::size_t budgetBytes, Quality quality) : budget_(budgetBytes), quality_(quality) {}
+    RasterCache(std::size_t spareBytes, Quality quality) : spareBytes_(spareBytes), quality_(quality) {}
 
     /// Makes the missing ones of these rasters side by side, on several threads, and returns when they are done.
     void prepare(const std::vector<RasterRequest>& requests);
@@ -18,8 +18,10 @@ public:
     /// Good until the next `trim`.
     const Raster& get(const RasterRequest& request);
 
-    /// Ends a frame. What was used in it is kept even when it is over the budget.
-    void trim();
+    /// Whether rasters were made since the last `trim`.
+    bool hasGrown() const { return hasGrown_; }
+    /// Forgets what is neither among `shown` nor within the budget.
+    void trim(const std::vector<RasterRequest>& shown);
 
 private:
     struct Entry {
@@ -27,9 +29,9 @@ private:
         std::uint64_t lastUse;
     };
 
-    std::size_t budget_;
+    std::size_t spareBytes_;
     Quality quality_;
-    std::size_t bytes_ = 0;
+    bool hasGrown_ = false;
     std::uint64_t now_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
 };

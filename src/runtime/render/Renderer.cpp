@@ -6,10 +6,9 @@
 namespace rt {
 namespace {
 
-constexpr Color backdrop = Color::rgb(0x171046);
-/// The raster cache holds this many canvases' worth of pixels.
-constexpr std::size_t cachedCanvases = 10;
-constexpr std::size_t leastCacheBytes = 16 << 20;
+/// Beside what is shown, the raster cache holds this many canvases' worth of pixels.
+constexpr std::size_t spareCanvases = 2;
+constexpr std::size_t leastSpareBytes = 3 << 20;
 
 } // namespace
 
@@ -42,18 +41,11 @@ std::vector<PixelRect> Renderer::draw(const Stage& stage) {
 
     const bool startsAfresh = !painter || painter->quality() != stage.quality;
     if (startsAfresh)
-        painter.emplace(scale, stage.quality, std::max(leastCacheBytes, cachedCanvases * 4 * whole.area()));
+        painter.emplace(scale, stage.quality, std::max(leastSpareBytes, spareCanvases * 4 * whole.area()));
     const std::vector<PixelRect> areas = startsAfresh ? std::vector{whole} : changedAreas(shown, list);
 
     painter->prepare(list, areas);
-    for (const PixelRect& area : areas) {
-        const SavedState saved(context.get());
-        addRectangle(context.get(), area.toRect());
-        cairo_clip(context.get());
-        setSource(context.get(), backdrop);
-        cairo_paint(context.get());
-        painter->paint(context.get(), list, area);
-    }
+    for (const PixelRect& area : areas) painter->repaint(context.get(), list, area);
     cairo_surface_flush(canvas.get());
     shown = std::move(list);
     painter->finishFrame(shown);
