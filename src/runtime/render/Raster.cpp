@@ -1,5 +1,6 @@
 #include "runtime/render/Raster.h"
 
+#include <future>
 #include <span>
 
 namespace rt {
@@ -7,10 +8,36 @@ namespace {
 
 /// The empty margin, and the smoothed pixels next to it.
 constexpr int softEdge = 2;
+constexpr int leastBandPixels = 100000;
+constexpr int mostBands = 4;
 
 /// The lower qualities paint with fewer pixels, and stretch them: softly, or as blocks.
 double detailOf(Quality quality) {
     return quality == Quality::high ? 1 : quality == Quality::medium ? 0.7 : 0.55;
+}
+
+/// Paints a large image in bands, each on a thread of its own.
+void paintInBands(const RasterRequest& request, const Matrix& toImage, cairo_surface_t* image) {
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const int count = request.artwork->isThreadSafe() ? std::clamp(width * height / leastBandPixels, 1, mostBands) : 1;
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const auto paintBand = [&](int index) {
+        const int top = height * index / count;
+        const Surface band(cairo_image_surface_create_for_data(data + static_cast<std::ptrdiff_t>(top) * stride,
+                                                               CAIRO_FORMAT_ARGB32, width,
+                                                               height * (index + 1) / count - top, stride));
+        const Context context(cairo_create(band.get()));
+        transform(context.get(), Matrix::translation({0, -1.0 * top}) * toImage);
+        request.artwork->paint(context.get(), request.ink);
+    };
+
+    std::vector<std::future<void>> others;
+    for (int index = 1; index < count; ++index) others.push_back(std::async(std::launch::async, paintBand, index));
+    paintBand(0);
+    for (auto& other : others) other.get();
+    cairo_surface_mark_dirty(image);
 }
 
 /// The part of the image in which anything was painted.
@@ -59,8 +86,8 @@ Surface stretch(const Surface& source, int width, int height, const Matrix& toRe
 } // namespace
 
 Raster Raster::of(const RasterRequest& request, Quality quality) {
-    const auto& [artwork, scale, ink] = request;
-    const Matrix scaling{scale.x, 0, 0, scale.y, 0, 0};
+    const Artwork* artwork = request.artwork;
+    const Matrix scaling{request.scale.x, 0, 0, request.scale.y, 0, 0};
     const PixelRect whole = PixelRect::around(scaling.apply(artwork->bounds()));
     // Small type would be unreadable with fewer pixels.
     const double detail = artwork->technique() == Artwork::Technique::raster ? detailOf(quality) : 1;
@@ -68,11 +95,7 @@ Raster Raster::of(const RasterRequest& request, Quality quality) {
     const Matrix reduce{1.0 * coarse.width / whole.width, 0, 0, 1.0 * coarse.height / whole.height, 0, 0};
 
     Surface image = makeSurface(coarse.width, coarse.height);
-    {
-        const Context context(cairo_create(image.get()));
-        transform(context.get(), reduce * Matrix::translation({-1.0 * whole.x, -1.0 * whole.y}) * scaling);
-        artwork->paint(context.get(), ink);
-    }
+    paintInBands(request, reduce * Matrix::translation({-1.0 * whole.x, -1.0 * whole.y}) * scaling, image.get());
     if (detail < 1) {
         const cairo_filter_t filter = quality == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
         image = stretch(image, whole.width, whole.height, reduce.inverted(), filter);

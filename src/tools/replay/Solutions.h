@@ -7,9 +7,13 @@
 
 namespace tools {
 
+inline std::filesystem::path testsFolder() {
+    return desktop::assetsFolder().parent_path() / "tests";
+}
+
 /// The replay in the source tree that wins a level: tests/solutions/NN.replay or NN-restarted.replay.
 inline std::filesystem::path solutionFile(LevelStart start) {
-    return desktop::assetsFolder().parent_path() / "tests/solutions" /
+    return testsFolder() / "solutions" /
            fmt::format("{:02}{}.replay", start.number, start.restarted ? "-restarted" : "");
 }
 
