@@ -1,0 +1,132 @@
+#include "game/levels/special/Script.h"
+#include "game/levels/special/parts/Debris.h"
+#include "runtime/display/Shape.h"
+
+#include <array>
+#include <cmath>
+
+namespace game {
+namespace {
+
+/// Degrees for each move of the lever, however large the move.
+constexpr double ROTATE_SPEED = 1;
+constexpr double rightAngle = 90;
+constexpr double beamReach = 1000;
+constexpr rt::Pen beamPen{.line = rt::Color::rgb(0xFF0000), .lineWidth = 3};
+constexpr double coverDownY = 525;
+
+struct IcePiece {
+    std::string_view picture;
+    std::string_view body;
+    rt::Vec velocity;
+};
+
+constexpr std::array icePieces{
+    IcePiece{"part1", "part1Body", {-1, -0.4}},
+    IcePiece{"part2", "part2Body", {-0.4, -1}},
+    IcePiece{"part3", "part3Body", {1, -1}},
+    IcePiece{"part4", "part4Body", {1, 0.4}},
+};
+
+/// Level 23: a gun casts a cross of beams, which the player turns with a lever. Each ends at the first body it meets.
+class SpecialLevelSpace_XLaser : public BasicSpecialLevel {
+public:
+    using BasicSpecialLevel::BasicSpecialLevel;
+
+    void init() override {
+        BasicSpecialLevel::init();
+        star1.disableMc();
+        star3.disableMc();
+        makeInviting(*this, partMc);
+        level->addChildAt(animMc, level->childIndex(*gun));
+        toTheDeepUnder(clip("exitMc"), animMc);
+        onFirstPress(partMc, [this] { icePartMouseDown(); });
+        for (const IcePiece& piece : icePieces) {
+            const Body pieceBody = body(piece.body);
+            onceTouching(pieceBody, body("endFlyPart"), [this, pieceBody] { level->m_world->destroyBody(pieceBody); });
+        }
+
+        publish("updateRotator", [this](double delta) { updateRotator(delta); });
+        publish("onDoorStarOpen", [this] { onDoorStarOpen(); });
+        publish("onDeleteCompDoor2", [this] { body("componenDoor1_body")->bodyType = tags::transparent; });
+    }
+
+    void updateSpecialLevel() override {
+        BasicSpecialLevel::updateSpecialLevel();
+        BeamEnds ends;
+        for (std::size_t beam = 0; beam < ends.size(); ++beam) {
+            ends.at(beam) = castBeam(gun->rotation() + static_cast<double>(beam) * rightAngle);
+        }
+        drawBeams(ends);
+    }
+
+private:
+    using BeamEnds = std::array<rt::Point, 4>;
+
+    rt::Point getRaycastFinalPoint(double degrees) const {
+        const double angle = rt::toRadians(degrees);
+        return startRaycastPoint + rt::Point{std::cos(angle), std::sin(angle)} * beamReach;
+    }
+
+    /// Gives the point at which the beam ends, and kills the hero if it ends on him.
+    rt::Point castBeam(double degrees) {
+        const rt::Point farEnd = getRaycastFinalPoint(degrees);
+        for (const rt::RayHit& hit : level->m_world->rayCast(toMetres(startRaycastPoint), toMetres(farEnd))) {
+            const Body struck = hit.body.as<PhysicsBodyExtension>();
+            if (struck->bodyType == tags::transparent) continue;
+            if (struck == zorvoBody) {
+                zorvo->showAnim(Zorvo::Anim::yellowKill);
+                zorvoBody->bodyType = tags::transparent;
+            }
+            return toPixels(hit.point);
+        }
+        return farEnd;
+    }
+
+    /// The beams span most of the stage, so a cross that stands still is not painted again.
+    void drawBeams(const BeamEnds& ends) {
+        if (ends == drawnEnds) return;
+        drawnEnds = ends;
+        animMc->clear();
+        for (const rt::Point end : ends) animMc->drawLine(startRaycastPoint, end, beamPen);
+    }
+
+    void updateRotator(double delta) {
+        if (delta != 0) gun->setRotation(gun->rotation() + std::copysign(ROTATE_SPEED, delta));
+    }
+
+    void onDoorStarOpen() {
+        Sounds::playSound("SndSpace_CorrectButton", 0.3);
+        Sounds::playSound("SndDoorRight");
+        rt::tween(*doorStar, {.y = coverDownY}, {.time = 20_frames, .ease = rt::linear});
+        star1.enableMc();
+    }
+
+    void icePartMouseDown() {
+        Sounds::playSound("SndSpace_RockFalling", 0.5);
+        disableMc(partMc);
+        partMc->handCursor = false;
+        moveMcTo(partMc, {0, 0});
+        for (const IcePiece& piece : icePieces) {
+            const Body pieceBody = body(piece.body);
+            pieceBody->userData = partMc->clip(piece.picture);
+            knockLoose(pieceBody, piece.velocity);
+        }
+        star3.enableMc();
+        after(40_frames, [this] { hideMc(partMc); });
+    }
+
+    const rt::ClipPtr gun = clip("lazerGunMc");
+    const rt::ClipPtr doorStar = clip("doorStar");
+    const rt::ClipPtr partMc = clip("partMc");
+    QX_Star& star1 = star("star1");
+    QX_Star& star3 = star("star3");
+    const rt::Point startRaycastPoint = gun->position();
+    const std::shared_ptr<rt::Shape> animMc = std::make_shared<rt::Shape>();
+    BeamEnds drawnEnds{};
+};
+
+const RegisterScript<SpecialLevelSpace_XLaser> registered("SpecialLevelSpace_XLaser");
+
+} // namespace
+} // namespace game
