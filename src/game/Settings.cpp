@@ -118,7 +118,7 @@ Settings Settings::load(const std::filesystem::path& assets, const std::optional
 }
 
 rt::Environment Settings::environment(std::string systemLanguage) const {
-    return {std::move(systemLanguage), gameAddress, pageAddress};
+    return {std::move(systemLanguage), gameAddress, pageAddress ? rt::pageAt(*pageAddress) : nullptr};
 }
 
 } // namespace game

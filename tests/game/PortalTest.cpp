@@ -1,8 +1,12 @@
+#include "game/api/VornGamesServices.h"
 #include "game/general/GameMechanics.h"
+#include "game/levels/GameLevel.h"
 #include "game/localisation/VornGame.h"
+#include "runtime/core/Error.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -22,17 +26,33 @@ struct Place {
     friend void PrintTo(const Place& place, std::ostream* stream) { *stream << place.name; }
 };
 
+template <class Failure>
+std::string failingPage(std::string_view) {
+    throw Failure("no");
+}
+
 const Place places[] = {
     {"Desktop", {"sv"}, "se", "offline_play", true},
     {"UnknownLanguage", {"fi"}, "en_us", "offline_play", true},
     {"ChineseSystem", {"zh-TW"}, "cn", "offline_play", false},
-    {"LocalFile", {"de", "", "file:///home/a/game.html"}, "de", "offline_play", true},
+    {"LocalFile", {"de", "", rt::pageAt("file:///home/a/game.html")}, "de", "offline_play", true},
     {"NoPage", {"en", "http://cdn.files.example:8080/game"}, "en_us", "files.example", true},
-    {"Blog", {"ja", "http://A.VornGames.example/g", "https://my.blog.co.uk/play"}, "jp", "blog.co.uk", true, true},
-    {"Portal", {"de", "", "http://www.vornrodzina.example/gra"}, "pl", nullptr, false},
-    {"PortalOverHttps", {"de", "", "https://www.vornrodzina.example"}, "pl", nullptr, false},
-    {"Staging", {"de", "", "http://stg.any.example/"}, "de", nullptr, false},
-    {"LocalHost", {"fr", "", "http://stage1.vorngames.example/"}, "fr", nullptr, false},
+    {"Blog",
+     {"ja", "http://A.VornGames.example/g", rt::pageAt("https://my.blog.co.uk/play")},
+     "jp",
+     "blog.co.uk",
+     true,
+     true},
+    {"BrokenPage", {"it", "", failingPage<rt::Error>}, "it", "offline_play", true},
+    {"Portal",
+     {"de", "http://files.vornrodzina.example/g", rt::pageAt("http://www.vornrodzina.example/gra")},
+     "pl",
+     nullptr,
+     false,
+     true},
+    {"PortalOverHttps", {"de", "", rt::pageAt("https://www.vornrodzina.example")}, "pl", nullptr, false},
+    {"Staging", {"de", "", rt::pageAt("http://stg.any.example/")}, "de", nullptr, false},
+    {"LocalHost", {"fr", "", rt::pageAt("http://stage1.vorngames.example/")}, "fr", nullptr, false},
 };
 
 class PortalTest : public tests::GameTest, public testing::WithParamInterface<Place> {
@@ -77,7 +97,43 @@ TEST_P(PortalTest, ThePlaceDecidesLanguageLinksAndPings) {
     EXPECT_EQ(takeTraced("PlayTracking.ping "), tags);
 }
 
+TEST_P(PortalTest, AResultIsKeptWhateverTheServicesDoAndItsScoreGoesOnlyToAPortal) {
+    using Script = VornGamesServices::Script;
+    const std::pair<Script, bool> cases[] = {
+        {{}, true},
+        {{.answer = std::nullopt}, false},
+        {{.answer = VornGamesServices::SERVICE_ERROR}, false},
+        {{.submissionsFail = true}, false},
+    };
+    for (const auto& [script, getsAward] : cases) {
+        game.reset();
+        host.storage.data("glimpZorvoSpace_SO").clear();
+        VornGamesServices::getInstance().script = script;
+        launch();
+        startLayout(R"(<clip><zZorvo x="100" y="360"/></clip>)", 5).flagCompleteLevelDebug = true;
+        step(40);
+
+        const bool getsScore = GetParam().sendsScore && !script.submissionsFail;
+        EXPECT_EQ(host.traceLog.contains("ScoreService.submitScore 1000"), getsScore);
+        EXPECT_EQ(takeTraced("AwardsService.submitAward ").size(), getsAward ? 1U : 0U);
+        EXPECT_FALSE(GameMechanics::gameData.level(6).isBlocked);
+        click("levelsMapBtn");
+        EXPECT_EQ(game->status().screen, Screen::map);
+    }
+    expectedFailures = GetParam().sendsScore ? 2 : 1;
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, PortalTest, testing::ValuesIn(places), testing::PrintToStringParamName());
+
+class ForbiddingPageTest : public tests::GameTest {
+protected:
+    ForbiddingPageTest() : GameTest({.callPage = failingPage<rt::SecurityError>}) {}
+};
+
+TEST_F(ForbiddingPageTest, ItIsTracedAndCountsAsOutside) {
+    EXPECT_TRUE(VornGame::isExternal());
+    EXPECT_TRUE(host.traceLog.contains("Security Error connecting to external interface, error = no"));
+}
 
 TEST(BrandTest, AHostIsCutToItsRegistrableDomain) {
     const std::pair<const char*, const char*> cases[] = {

@@ -32,8 +32,8 @@ TEST_F(SettingsTest, AnOverrideChangesOnlyWhatItNames) {
     EXPECT_EQ(settings.sites.portal, "http://p.example/");
     EXPECT_EQ(settings.sites.studio, tests::defaultSettings().sites.studio);
     EXPECT_THAT(settings.portalDomains, testing::ElementsAre("p.example"));
-    EXPECT_EQ(settings.environment("de").pageAddress, "https://blog.example/a");
-    EXPECT_FALSE(tests::defaultSettings().environment().pageAddress);
+    EXPECT_EQ(settings.environment("de").callPage("window.location.href.toString"), "https://blog.example/a");
+    EXPECT_FALSE(tests::defaultSettings().environment().callPage);
 }
 
 TEST_F(SettingsTest, AFaultIsReportedWithItsFileAndItsKeyOrLine) {

@@ -30,6 +30,14 @@ TEST_F(TextFieldFitTest, TakesTheLargestSizeThatFits) {
     EXPECT_TRUE(host.traceLog.contains("Text resised to 3px"));
 }
 
+TEST_F(TextFieldFitTest, AFieldThatDoesNotEmbedTakesTheSystemsFont) {
+    const auto widthWith = [&](const std::string& font) {
+        return place("text='Walkthrough' width='300' height='40' " + font)->textField().textWidth();
+    };
+    EXPECT_NE(widthWith("font='Comfortaa'"), widthWith("font='_sans'"));
+    EXPECT_EQ(widthWith("font='Comfortaa' embedFonts='false'"), widthWith("font='_sans'"));
+}
+
 TEST_F(TextFieldFitTest, LaysOutAChangeOnTheNextFrame) {
     const auto fit = place("text='Go' width='100' height='60'");
     auto parameters = fit->parameters();

@@ -3,6 +3,7 @@
 #include "game/QX_utillites/QX_GameConsole.h"
 
 #include "game/Game.h"
+#include "runtime/core/Error.h"
 #include "runtime/display/Shape.h"
 
 namespace game {
@@ -28,26 +29,18 @@ rt::TextFormat style(std::uint32_t color, bool bold = false, rt::TextAlign align
     return {.font = "_sans", .size = 10, .color = rt::Color::rgb(color), .bold = bold, .align = align};
 }
 
-rt::TextFormat styleOf(QX_GameConsole::MessageType type) {
-    switch (type) {
-    case QX_GameConsole::ERROR: return style(0xFF4D00, true);
-    case QX_GameConsole::DATA: return style(0x3CAA3C);
-    case QX_GameConsole::RESULT: return style(0xF4C430, true);
-    case QX_GameConsole::REGS: return style(0xE28B00, true);
-    default: return style(0xCCCCCC);
-    }
-}
-
 } // namespace
 
 QX_GameConsole::QX_GameConsole()
     : input_(std::make_shared<rt::TextField>(textWidth, inputHeight, style(0xFCC000, true))),
       output_(std::make_shared<rt::TextField>(textWidth, panelHeight, styleOf(DEFAULT))),
       numbering_(
-          std::make_shared<rt::TextField>(stripWidth, panelHeight, style(0x909090, false, rt::TextAlign::right))) {}
+          std::make_shared<rt::TextField>(stripWidth, panelHeight, style(0x909090, false, rt::TextAlign::right))) {
+    if (instance) throw rt::Error("Use GameConsole.getInstance();");
+}
 
 QX_GameConsole& QX_GameConsole::getInstance() {
-    if (!instance) instance.reset(new QX_GameConsole);
+    if (!instance) instance = std::make_shared<QX_GameConsole>();
     return *instance;
 }
 
@@ -103,8 +96,14 @@ void QX_GameConsole::close() {
     rt::trace("-------> Console Off");
 }
 
-void QX_GameConsole::msg(std::string_view text, MessageType type) {
-    print({std::string(text), styleOf(type)});
+rt::TextFormat QX_GameConsole::styleOf(MessageType type) {
+    switch (type) {
+    case ERROR: return style(0xFF4D00, true);
+    case DATA: return style(0x3CAA3C);
+    case RESULT: return style(0xF4C430, true);
+    case REGS: return style(0xE28B00, true);
+    default: return style(0xCCCCCC);
+    }
 }
 
 void QX_GameConsole::echoInputLine() {

@@ -4,6 +4,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 
+#include <fmt/core.h>
+
 namespace game {
 
 /// The developer's console: a panel over the top third of the stage that Ctrl+Shift+Z opens and closes. It shows
@@ -12,12 +14,21 @@ class QX_GameConsole : public rt::Container {
 public:
     enum MessageType { DEFAULT, ERROR, DATA, RESULT, REGS };
 
+    /// True while the console is open. Change it through `open` and `close`.
+    bool _enabled = false;
+
+    /// Throws rt::Error when there is a console already: use `getInstance`.
+    QX_GameConsole();
+
     static QX_GameConsole& getInstance();
     static void release();
 
     /// Attaches the console to the stage, closed. Only the first call does anything.
     void initialize(rt::Stage& stage);
-    void msg(std::string_view text, MessageType type = DEFAULT);
+    template <class Value>
+    void msg(const Value& value, MessageType type = DEFAULT) {
+        print({fmt::format("{}", value), styleOf(type)});
+    }
     void registerCommand(ConsoleCommand function, const std::string& commandName,
                          const std::string& hint = "- нет описания");
 
@@ -36,7 +47,7 @@ private:
     static constexpr std::string_view helpHint =
         R"(Команда "-help" для просмотра списка доступных команд по умолчанию.)";
 
-    QX_GameConsole();
+    static rt::TextFormat styleOf(MessageType type);
 
     void build();
     void echoInputLine();
@@ -55,7 +66,6 @@ private:
     void listCommands();
 
     rt::Stage* stage_ = nullptr;
-    bool _enabled = false;
     bool needsPlacing_ = false;
     QX_RepositoryConsole commands_;
     std::vector<Line> lines_;

@@ -1,6 +1,7 @@
 #include "game/bs/BrandingManager.h"
 
 #include "game/api/VornGamesServices.h"
+#include "runtime/core/Error.h"
 
 #include <cstdlib>
 
@@ -16,14 +17,16 @@ bool hasSiteId(const PageParameters& parameters) {
 
 } // namespace
 
-BrandingManager::BrandingManager() {
+BrandingManager::BrandingManager(const Token* token) {
+    if (!token) throw rt::Error("Cannot instantiate this class directly. Use BrandingManager.getInstance() instead.");
     VornGamesServices::getInstance()
         .on(VornGamesServices::COMPONENTS_READY)
         .connect(scope_, this, &BrandingManager::setUpBrandSystem);
 }
 
 BrandingManager& BrandingManager::getInstance() {
-    if (!instance) instance.reset(new BrandingManager);
+    constexpr Token token;
+    if (!instance) instance = std::make_unique<BrandingManager>(&token);
     return *instance;
 }
 

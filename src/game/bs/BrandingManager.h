@@ -14,7 +14,12 @@ struct BrandingComponentTypes {
 
 /// The game's one bridge to the sponsor's brand system. It must exist before the services are connected.
 class BrandingManager {
+    struct Token {};
+
 public:
+    /// Throws rt::Error without the token, which only `getInstance` has.
+    explicit BrandingManager(const Token* token = nullptr);
+
     static BrandingManager& getInstance();
     static void release();
 
@@ -29,7 +34,6 @@ public:
     void requestOnGameAd(std::function<void()> callback);
 
 private:
-    BrandingManager();
     void setUpBrandSystem();
 
     BrandSystem* brandSystem_ = nullptr;

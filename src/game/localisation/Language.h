@@ -33,6 +33,17 @@ struct Language {
     std::string portal(PortalGroup channel) const {
         return channel == PortalGroup::NONE ? "" : portal_groups.at(static_cast<std::size_t>(channel));
     }
+
+    /// The same hosts by the sponsor's names, in which `TEENS` is "tween" and `YOUNG_ADULTS` is "teen".
+    std::string& p_family() { return hostIn(PortalGroup::FAMILY); }
+    std::string& p_tween() { return hostIn(PortalGroup::TEENS); }
+    std::string& p_girl() { return hostIn(PortalGroup::GIRL); }
+    std::string& p_teen() { return hostIn(PortalGroup::YOUNG_ADULTS); }
+    std::string& p_mirelo() { return hostIn(PortalGroup::MIRELO); }
+    std::string& p_tovask() { return hostIn(PortalGroup::TOVASK); }
+
+private:
+    std::string& hostIn(PortalGroup channel) { return portal_groups.at(static_cast<std::size_t>(channel)); }
 };
 
 } // namespace game

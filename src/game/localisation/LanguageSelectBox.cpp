@@ -73,7 +73,7 @@ void LanguageSelectBox::showCurrentLanguage() {
     face_->clip("flag")->gotoAndStop(language->name);
     const rt::TextFieldPtr nameField = face_->textField("languageName_text");
     rt::TextFormat format = nameField->format();
-    format.font = language->embedInputFonts ? "" : "_sans";
+    format.embedFonts = language->embedInputFonts;
     nameField->setFormat(format);
     nameField->setText(language->displayName);
 }

@@ -60,11 +60,10 @@ void StringTable::initTextField(rt::TextField& field, const Language& language) 
     }
     field.setText(std::move(result));
 
-    if (language.forceFont) {
-        rt::TextFormat format = field.format();
-        format.font = *language.forceFont;
-        field.setFormat(format);
-    }
+    rt::TextFormat format = field.format();
+    format.embedFonts = language.embedFonts;
+    if (language.forceFont) format.font = *language.forceFont;
+    field.setFormat(format);
 }
 
 } // namespace game

@@ -22,7 +22,7 @@ public:
 
     /// Empty when there is none.
     std::string getString(const std::string& identifier, const Language& language) const;
-    /// Replaces each "{identifier}" in the field that has a text, and applies the font that the language forces.
+    /// Replaces each "{identifier}" in the field that has a text, and applies the language's font settings.
     void initTextField(rt::TextField& field, const Language& language) const;
 
 private:

@@ -88,28 +88,30 @@ void TextFieldFit::applyParameters() {
     const Parameters& p = parameters_;
     field_->setText(p.text);
     field_->setWordWrap(isMultiline() && !p.disableWordwrap);
-    traceEmbedding();
     field_->setFormat({.font = forceFont.value_or(p.font),
                        .size = p.textSize,
                        .color = p.textColor,
                        .bold = p.bold,
                        .italic = p.italic,
                        .underline = p.underline,
-                       .align = rt::parseTextAlign(p.hAlign)});
+                       .align = rt::parseTextAlign(p.hAlign),
+                       .embedFonts = choosesToEmbed()});
     field_->filters.clear();
     if (p.useGlowFilter)
         field_->filters.emplace_back(
             rt::GlowFilter{p.glowColor, p.glowBlur, p.glowBlur, p.glowStrength, p.glowQuality});
 }
 
-void TextFieldFit::traceEmbedding() const {
-    if (!parameters_.embedFonts || parameters_.font.empty() || !embedFonts) return;
-    if (std::ranges::count(rt::embeddedFonts(), parameters_.font) > 0) {
+bool TextFieldFit::choosesToEmbed() const {
+    if (!parameters_.embedFonts || parameters_.font.empty() || !embedFonts) return false;
+    const bool isEmbedded = std::ranges::count(rt::embeddedFonts(), parameters_.font) > 0;
+    if (isEmbedded) {
         rt::trace("Found Embedded font '{}' using font", parameters_.font);
     } else {
         rt::trace("WARNING: Embedded font '{}' not found, disabling embedding of fonts, text = {}", parameters_.font,
                   parameters_.text);
     }
+    return isEmbedded;
 }
 
 bool TextFieldFit::fits() const {

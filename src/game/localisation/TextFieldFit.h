@@ -61,7 +61,7 @@ private:
     void scheduleLayout();
     void validate();
     void applyParameters();
-    void traceEmbedding() const;
+    bool choosesToEmbed() const;
     void layOut();
     bool isMultiline() const;
     bool fits() const;

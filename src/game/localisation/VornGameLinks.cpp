@@ -5,6 +5,7 @@
 #include "game/localisation/VornGame.h"
 #include "game/utils/Strings.h"
 #include "runtime/Engine.h"
+#include "runtime/core/Error.h"
 
 #include <algorithm>
 
@@ -14,6 +15,19 @@ namespace {
 using Kit = VornGame::vorn_internal;
 
 constexpr std::string_view stagingPrefix = "stg.";
+
+/// Empty when there is no page, or when it does not answer.
+std::string addressOfPage() {
+    const rt::PageCall& callPage = rt::engine().host().environment.callPage;
+    try {
+        if (callPage) return callPage("window.location.href.toString");
+    } catch (const rt::SecurityError& error) {
+        rt::trace("Security Error connecting to external interface, error = {}", error.what());
+    } catch (const std::exception& error) {
+        rt::trace("Error connecting to external interface, error = {}", error.what());
+    }
+    return "";
+}
 
 std::string domainOfPage(std::string_view address) {
     const std::string host = hostOf(address);
@@ -29,7 +43,7 @@ std::string source() {
 } // namespace
 
 std::string VornGame::vorn_internal::embeddingDomain() {
-    const std::string address = rt::engine().host().environment.callPage("window.location.href.toString").value_or("");
+    const std::string address = addressOfPage();
     if (address.empty()) return "";
     std::string domain = domainOfPage(address);
     rt::trace("embed domain = {}", domain);

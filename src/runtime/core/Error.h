@@ -10,4 +10,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The host does not permit what was asked for.
+class SecurityError : public Error {
+public:
+    using Error::Error;
+};
+
 } // namespace rt

@@ -22,6 +22,8 @@ struct TextFormat {
     bool italic = false;
     bool underline = false;
     TextAlign align = TextAlign::left;
+    /// When false, the system's plain font stands in for those that come with the game.
+    bool embedFonts = true;
 };
 
 /// A stretch of UTF-8 text in one format.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,19 +24,25 @@ public:
     virtual void open(const std::string& address) = 0;
 };
 
+/// Calls a function of the embedding page's scripts and gives its answer, which may be empty. Throws SecurityError when
+/// the page forbids the call, and Error when it fails.
+using PageCall = std::function<std::string(std::string_view function)>;
+
+/// The scripts of a page that can only tell its address.
+inline PageCall pageAt(std::string address) {
+    return [address = std::move(address)](std::string_view function) {
+        return function == "window.location.href.toString" ? address : "";
+    };
+}
+
 /// What is known of where the game runs.
 struct Environment {
     /// The user's language as a lower-case ISO 639-1 code such as "de"; Chinese is "zh-CN" or "zh-TW".
     std::string systemLanguage = "en";
     /// The address from which the game file was loaded; empty on a desktop.
     std::string gameAddress{};
-    /// The address of the page that embeds the game; none on a desktop.
-    std::optional<std::string> pageAddress{};
-
-    /// Calls into the embedding page's scripts. The one call that a page answers is the one for its address.
-    std::optional<std::string> callPage(std::string_view function) const {
-        return function == "window.location.href.toString" ? pageAddress : std::nullopt;
-    }
+    /// Empty when no page embeds the game, as on a desktop.
+    PageCall callPage{};
 };
 
 /// What the program around the engine provides. The services must outlive the engine.

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace rt {
@@ -33,8 +34,10 @@ PangoContext* sharedContext() {
 }
 
 /// The family that is asked for, and after it those that stand in for the glyphs it lacks.
-std::string familyList(const std::string& font) {
-    std::string list = font == "_sans" ? "DejaVu Sans" : font;
+std::string familyList(const TextFormat& format) {
+    const bool isGamesOwn = format.font.empty() || std::ranges::count(embeddedFonts(), format.font) > 0;
+    const bool isPlain = format.font == "_sans" || (isGamesOwn && !format.embedFonts);
+    std::string list = isPlain ? "DejaVu Sans" : format.font;
     for (const std::string& fallback : embeddedFonts()) list += (list.empty() ? "" : ",") + fallback;
     return list;
 }
@@ -42,7 +45,7 @@ std::string familyList(const std::string& font) {
 void addAttributes(PangoAttrList* list, const TextFormat& format, std::size_t begin, std::size_t end) {
     const auto channel = [](double value) { return static_cast<guint16>(value * 0xFFFF); };
     for (PangoAttribute* attribute :
-         {pango_attr_family_new(familyList(format.font).c_str()),
+         {pango_attr_family_new(familyList(format).c_str()),
           pango_attr_size_new_absolute(pango_units_from_double(format.size)),
           pango_attr_weight_new(format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL),
           pango_attr_style_new(format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL),
@@ -88,8 +91,8 @@ std::string keyOf(const TextBlock::Request& request) {
     std::string key = fmt::format("{} {} {} {} {}", request.origin.x, request.origin.y, request.width,
                                   static_cast<int>(request.align), request.wordWrap);
     for (const auto& [text, format] : request.runs) {
-        key += fmt::format("|{} {} {} {:d}{:d}{:d} {}:{}", format.font, format.size, format.color.hex(), format.bold,
-                           format.italic, format.underline, text.size(), text);
+        key += fmt::format("|{} {} {} {:d}{:d}{:d}{:d} {}:{}", format.font, format.size, format.color.hex(),
+                           format.bold, format.italic, format.underline, format.embedFonts, text.size(), text);
     }
     return key;
 }

@@ -19,7 +19,9 @@ PanelSpeed::PanelSpeed(const std::shared_ptr<Zorvo>& zorvo) : speedMc_(rt::makeC
 }
 
 void PanelSpeed::choose(Zorvo::Speed speed) {
-    speedMc_->gotoAndStop(speed == Zorvo::Speed::standard ? 1 : 2);
+    for (const auto& clip : {speedMc_, speedMc_->clip("speedStandardBtn"), speedMc_->clip("speedFastBtn")}) {
+        clip->gotoAndStop(speed == Zorvo::Speed::standard ? 1 : 2);
+    }
     const auto zorvo = zorvo_.lock();
     if (zorvo && zorvo->curSpeedText != speed) zorvo->changeSpeed(speed);
 }
