@@ -72,7 +72,10 @@ TEST_F(PhysicsTest, RefusesWhatCannotBeSimulated) {
     EXPECT_THROW(box(Motion::dynamic, {std::nan(""), 0}), rt::Error);
     EXPECT_THROW(body->setLinearVelocity({INFINITY, 0}), rt::Error);
     EXPECT_THROW(world->createRevoluteJoint(body, body, {}), rt::Error);
-    EXPECT_TRUE(world->rayCast({1, 1}, {1, 1}).empty());
+    world->rayCast({1, 1}, {1, 1}, [](const rt::RayHit&) {
+        ADD_FAILURE() << "a ray of no length has hit something";
+        return 1.0;
+    });
     EXPECT_EQ(world->bodies().size(), 1U);
 }
 
@@ -94,9 +97,16 @@ TEST_F(PhysicsTest, QueriesAnswerInAFixedOrder) {
     cover->setSensor(true);
 
     EXPECT_EQ(world->bodiesAt({8, 0}), (std::vector{cover, far}));
-    std::vector<rt::Handle<rt::Body>> crossed;
-    for (const auto& hit : world->rayCast({0, 0}, {20, 0})) crossed.push_back(hit.body);
-    EXPECT_EQ(crossed, (std::vector{near, cover, far}));
+    const auto crossedUpTo = [&](const rt::Handle<rt::Body>& obstacle) {
+        std::vector<rt::Handle<rt::Body>> crossed;
+        world->rayCast({0, 0}, {20, 0}, [&](const rt::RayHit& hit) {
+            crossed.push_back(hit.body);
+            return hit.body == obstacle ? hit.fraction : 1;
+        });
+        return crossed;
+    };
+    EXPECT_EQ(crossedUpTo({}), (std::vector{near, cover, far}));
+    EXPECT_EQ(crossedUpTo(cover), (std::vector{near, cover}));
 }
 
 } // namespace

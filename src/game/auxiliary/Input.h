@@ -11,10 +11,13 @@ public:
     explicit Input(const rt::DisplayObject& origin);
 
     /// Stage pixels, less the origin's position.
-    rt::Point mouse;
+    double mouseX = 0;
+    double mouseY = 0;
     bool mouseDown;
 
 private:
+    void moveTo(rt::Point position);
+
     rt::Scope listeners_;
 };
 

@@ -21,7 +21,8 @@ constexpr rt::Point spriteOffset{2, 2};
 constexpr rt::Vec areaMin{-5, -5};
 constexpr rt::Vec areaMax{24, 20};
 
-constexpr double spinAt(Zorvo::Speed speed) {
+/// The spin of each speed, in radians a second.
+constexpr double speedObj(Zorvo::Speed speed) {
     return speed == Zorvo::Speed::fast ? 2.4 : 1.2;
 }
 
@@ -33,7 +34,7 @@ double braked(double spin) {
 
 } // namespace
 
-Zorvo::Zorvo(rt::World& world) : curSpeed(spinAt(Speed::standard)) {
+Zorvo::Zorvo(rt::World& world) : curSpeed(speedObj(Speed::standard)) {
     mouseChildren = false;
     handCursor = true;
     setScale(spriteScale);
@@ -157,14 +158,14 @@ void Zorvo::changeSize(double diameter) {
 void Zorvo::changeSpeed(Speed speed) {
     if (curSpeedText == Speed::fast) hasSlowedDown_ = true;
     curSpeedText = speed;
-    if (curSpeed > 0) curSpeed = spinAt(speed);
+    if (curSpeed > 0) curSpeed = speedObj(speed);
     if (anim_ == Anim::regular) showSpeedPose();
     if (anim_ == Anim::hide) onZorvoClick();
     Sounds::playSound(speed == Speed::fast ? "SndSpeedFast" : "SndSpeedStandard");
 }
 
 void Zorvo::torgueStop() {
-    curSpeed = curSpeed > 0 ? 0 : spinAt(curSpeedText);
+    curSpeed = curSpeed > 0 ? 0 : speedObj(curSpeedText);
 }
 
 void Zorvo::turnAround() {

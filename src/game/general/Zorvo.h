@@ -108,6 +108,8 @@ private:
     void atAnimEnd(void (Zorvo::*handler)());
     void changingEnd();
     void turnAroundEnd();
+    /// The last frame stays.
+    void turnRocketEnd() {}
     void growlEnd();
     void growlAndReversEnd();
 

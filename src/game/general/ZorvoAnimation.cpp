@@ -116,7 +116,7 @@ void Zorvo::startAnim() {
         isChanging = true;
         body->setStatic();
         break;
-    case Anim::rocketTurn: atAnimEnd(nullptr); break;
+    case Anim::rocketTurn: atAnimEnd(&Zorvo::turnRocketEnd); break;
     default: break;
     }
 }
@@ -134,7 +134,7 @@ void Zorvo::atAnimEnd(void (Zorvo::*handler)()) {
     timeline.addFrameScript(timeline.totalFrames() - 1, animEnd_, [this, handler, &timeline] {
         timeline.stop();
         settleAnim();
-        if (handler) (this->*handler)();
+        (this->*handler)();
     });
 }
 

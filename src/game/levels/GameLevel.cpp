@@ -2,6 +2,7 @@
 
 #include "game/Main.h"
 #include "game/QX_utillites/MathUtilites.h"
+#include "game/auxiliary/Input.h"
 #include "game/general/GameMechanics.h"
 #include "game/general/LevelsParser.h"
 #include "game/general/QX_Mechanism/QX_Alien.h"
@@ -9,7 +10,6 @@
 #include "game/general/interfaces/PanelMenu.h"
 #include "game/levels/LevelScripts.h"
 #include "game/levels/LevelsParameters.h"
-#include "game/levels/MouseDrag.h"
 #include "game/levels/special/EmptySpecialLevel.h"
 #include "runtime/Engine.h"
 
@@ -31,7 +31,7 @@ void GameLevel::initLevel() {
     createWorld();
     zorvo = std::make_shared<Zorvo>(*m_world);
     addChild(zorvo);
-    LevelsParser(*this).parseLevel(levelName);
+    addAndParseLevel();
     addChild(zorvo);
     zorvo->show();
     findFurniture();
@@ -53,8 +53,12 @@ void GameLevel::initLevel() {
 
 void GameLevel::createWorld() {
     addChild(m_sprite);
-    mouseDrag_ = std::make_unique<MouseDrag>(*m_sprite);
+    input_ = std::make_unique<Input>(*m_sprite);
     m_world = std::make_unique<rt::World>(gravity());
+}
+
+void GameLevel::addAndParseLevel() {
+    LevelsParser(*this).parseLevel(levelName);
 }
 
 void GameLevel::findFurniture() {
@@ -86,6 +90,10 @@ void GameLevel::updateLevel() {
     specialLevel->updateSpecialLevel();
     updateRigixWorld();
     updateEyeFollowZorvo();
+    specialUpdate();
+}
+
+void GameLevel::specialUpdate() {
     pairTeleports();
     for (Device* device : addDeviceInArray) {
         if (auto* alien = dynamic_cast<QX_Alien*>(device)) alien->spin();
@@ -140,7 +148,7 @@ void GameLevel::destroyLevelObjects() {
     ending_.end();
     if (zorvo) zorvo->removeListeners();
     for (const auto& body : bodies()) destroyBody(body);
-    mouseDrag_.reset();
+    input_.reset();
     m_world.reset();
     for (const auto& guest : std::initializer_list<rt::DisplayObjectPtr>{panelMenu, finalAnimation_, snapshot_}) {
         if (guest) guest->removeFromParent();

@@ -8,8 +8,8 @@
 namespace game {
 
 class BasicSpecialLevel;
+class Input;
 class LevelObject;
-class MouseDrag;
 class PanelMenu;
 class QX_Teleport;
 class Zorvo;
@@ -91,19 +91,28 @@ private:
     // GameLevel.cpp: start, frame and teardown.
     void initLevel();
     void createWorld();
+    void addAndParseLevel();
     void findFurniture();
     void createScript();
     void createPanels();
     void updateLevel();
     void updateEyeFollowZorvo();
+    void specialUpdate();
     void removeLevelListeners();
     void destroyLevelObjects();
 
     // GameLevelWorld.cpp: the step and the gravity.
     void initLevel2();
     void shareGravityWith(const Body& body);
+    void toggleGravity();
+    void setCustomGravityForAllBodies();
     void updateRigixWorld();
     void checkFlyOutBodies();
+
+    // GameLevelMouse.cpp: dragging the bodies that allow it.
+    void UpdateMouseWorld();
+    void MouseDrag();
+    Body GetBodyAtMouse(bool includeStatic = false) const;
 
     // GameLevelTeleports.cpp
     void pairTeleports();
@@ -115,6 +124,7 @@ private:
     void levelComplete();
     void showEndPanel(const PanelLevelComplete::Init& record);
     void startFinalSequence();
+    void playFinalScreenMusic();
     void showLastLevelPanelLevelComplete();
 
     std::vector<std::shared_ptr<LevelObject>> objects_;
@@ -122,7 +132,11 @@ private:
     std::shared_ptr<rt::Vec> worldCustomGravity = std::make_shared<rt::Vec>(normalGravity);
     /// The origin against which the pointer is measured.
     const rt::DisplayObjectPtr m_sprite = std::make_shared<rt::Container>();
-    std::unique_ptr<MouseDrag> mouseDrag_;
+    std::unique_ptr<Input> input_;
+    /// The pointer as the last step saw it, in pixels.
+    double mouseXWorld = 0;
+    double mouseYWorld = 0;
+    Joint m_mouseJoint;
     std::vector<rt::DisplayObjectPtr> eyes_;
     std::shared_ptr<PanelLevelComplete> endPanel_;
     rt::DisplayObjectPtr snapshot_;

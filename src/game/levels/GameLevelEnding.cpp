@@ -81,11 +81,14 @@ void GameLevel::startFinalSequence() {
     shell.addChild(finalAnimation_);
     finalAnimation_->gotoAndPlay(1);
     Sounds::playSound("SndSpace_UFOFliesAway", 1, saucerSoundDelay);
-    finalAnimation_->addFrameScript(finalMusicFrameIndex, ending_,
-                                    [] { Sounds::playMusic("MusicFinal", finalMusicLoops, true); });
+    finalAnimation_->addFrameScript(finalMusicFrameIndex, ending_, [this] { playFinalScreenMusic(); });
     finalAnimation_->addFrameScript(finalAnimation_->totalFrames() - 1, ending_,
                                     [this] { showLastLevelPanelLevelComplete(); });
     Sounds::fadeMusic(musicFadeSeconds);
+}
+
+void GameLevel::playFinalScreenMusic() {
+    Sounds::playMusic("MusicFinal", finalMusicLoops, true);
 }
 
 void GameLevel::showLastLevelPanelLevelComplete() {

@@ -2,7 +2,6 @@
 
 #include "game/general/GameMechanics.h"
 #include "game/general/sounds/Sounds.h"
-#include "game/levels/MouseDrag.h"
 
 namespace game {
 
@@ -71,10 +70,17 @@ void GameLevel::shareGravityWith(const Body& body) {
 
 void GameLevel::onGravityButtonPress() {
     GameMechanics::gravityIsFlipped();
+    toggleGravity();
+    Sounds::playSound(gravity().y < 0 ? "SndSpace_magnitnoe_pole_vkl2" : "SndSpace_magnitnoe_pole_vykl2", 0.8);
+    setCustomGravityForAllBodies();
+}
+
+void GameLevel::toggleGravity() {
     worldCustomGravity->y = -worldCustomGravity->y;
     m_world->setGravity(gravity());
-    Sounds::playSound(gravity().y < 0 ? "SndSpace_magnitnoe_pole_vkl2" : "SndSpace_magnitnoe_pole_vykl2", 0.8);
+}
 
+void GameLevel::setCustomGravityForAllBodies() {
     for (const auto& body : bodies()) {
         if (!body->hasCustomGravity()) {
             shareGravityWith(body);
@@ -87,7 +93,8 @@ void GameLevel::onGravityButtonPress() {
 
 void GameLevel::updateRigixWorld() {
     setChildIndex(*m_sprite, 1);
-    mouseDrag_->update(*m_world);
+    UpdateMouseWorld();
+    MouseDrag();
 
     const auto all = bodies();
     for (const auto& body : all) body->setGravity(body->hasCustomGravity() ? body->GetCustomGravity() : gravity());

@@ -173,14 +173,19 @@ std::vector<Handle<Body>> World::bodiesAt(Vec point) const {
     return found;
 }
 
-std::vector<RayHit> World::rayCast(Vec from, Vec to) const {
+void World::rayCast(Vec from, Vec to, const std::function<double(const RayHit&)>& report) const {
     const b2Vec2 start = Native::vector(from);
     const b2Vec2 end = Native::vector(to);
-    if (b2Distance(start, end) < b2_linearSlop) return {};
+    if (b2Distance(start, end) < b2_linearSlop) return;
     HitCollector collector;
     native_->RayCast(&collector, start, end);
     std::ranges::stable_sort(collector.hits, {}, &RayHit::fraction);
-    return std::move(collector.hits);
+
+    double reach = 1;
+    for (const RayHit& hit : collector.hits) {
+        if (hit.fraction > reach) return;
+        reach = std::min(reach, report(hit));
+    }
 }
 
 } // namespace rt

@@ -3,6 +3,8 @@
 #include "runtime/physics/Body.h"
 #include "runtime/physics/Joint.h"
 
+#include <functional>
+
 class b2World;
 struct b2JointDef;
 
@@ -56,8 +58,9 @@ public:
     std::vector<Handle<Body>> bodies() const;
     /// The bodies whose shape contains the point, sensors included, the newest first.
     std::vector<Handle<Body>> bodiesAt(Vec point) const;
-    /// Every fixture that the ray enters, sensors included, the nearest first.
-    std::vector<RayHit> rayCast(Vec from, Vec to) const;
+    /// Reports every fixture that the ray enters, sensors included, the nearest first. `report` answers 1 to let the
+    /// ray go on, or the hit's fraction to clip it there.
+    void rayCast(Vec from, Vec to, const std::function<double(const RayHit&)>& report) const;
 
     /// Adds the outlines of all bodies and joints to `shape`.
     void debugDraw(Shape& shape, double pixelsPerMetre) const;

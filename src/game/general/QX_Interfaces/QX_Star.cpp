@@ -85,7 +85,11 @@ void QX_Star::collect() {
     count();
     mc->mouseChildren = false;
     mc->handCursor = false;
-    if (mc->parent() == &level) level.removeChild(*mc);
+    if (mc->parent() == &level) {
+        level.removeChild(*mc);
+    } else if (level.findChild(name)) {
+        rt::trace("The level's '{}' is not the star that was collected", name);
+    }
     launchCopy(rotation);
 }
 

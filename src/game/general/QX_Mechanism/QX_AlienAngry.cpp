@@ -6,6 +6,8 @@
 #include "game/levels/GameLevel.h"
 #include "runtime/Engine.h"
 
+#include <utility>
+
 namespace game {
 
 using namespace rt::literals;
@@ -36,22 +38,22 @@ void QX_AlienAngry::setShuttle(bool flag) {
 }
 
 void QX_AlienAngry::moveShuttle(const Flight& flight) {
-    if (!flight_) {
+    if (!std::exchange(isFollower, true)) {
         flight_ = flight;
         start_ = flight.kind == Axis::horizontal ? alienMc->x() : alienMc->y();
     }
-    flyLeg(start_, flight_->finish);
+    flyLeg(start_, flight_.finish);
 }
 
 void QX_AlienAngry::flyLeg(double from, double to) {
-    const rt::Goal goal = flight_->kind == Axis::horizontal ? rt::Goal{.x = to} : rt::Goal{.y = to};
-    rt::tween(*alienMc, goal, {flight_->time, flight_->delay, rt::linear}).then(listeners, [=, this] {
+    const rt::Goal goal = flight_.kind == Axis::horizontal ? rt::Goal{.x = to} : rt::Goal{.y = to};
+    rt::tween(*alienMc, goal, {flight_.time, flight_.delay, rt::linear}).then(listeners, [=, this] {
         flyLeg(to, from);
     });
 }
 
 void QX_AlienAngry::stopMoveShuttle() {
-    if (flight_) rt::engine().tweens().remove(*alienMc);
+    if (isFollower) rt::engine().tweens().remove(*alienMc);
 }
 
 void QX_AlienAngry::touchZorvo() {

@@ -25,6 +25,8 @@ public:
     const rt::ClipPtr alienMc;
     Body alienBody;
     bool isShuttle = false;
+    /// A shuttle flight has been started.
+    bool isFollower = false;
     bool isTouchedZorvo = false;
 
     void setShuttle(bool flag);
@@ -44,7 +46,7 @@ private:
     void eat();
     void removeListeners() override;
 
-    std::optional<Flight> flight_;
+    Flight flight_;
     double start_ = 0;
 };
 

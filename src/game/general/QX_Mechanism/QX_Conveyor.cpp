@@ -23,29 +23,35 @@ void QX_Conveyor::initAfterInit() {
     for (const auto& base : arrObject) {
         const Body body = level.getBodyByName(base + "_Body");
         if (!body || body->joints().empty()) throw rt::Error("the roller '" + base + "' has no body on a joint");
-        rollers_.push_back({body, body->joints().front()});
+        if (!statusMotor) body->setStatic();
+        arrBody.push_back(body);
+        arrJoint.push_back(body->joints().front());
     }
-    playConveyor(statusMotor);
-    if (!rollers_.empty()) everyFrame([this] { keepAnglesSmall(); });
+    setMotors(statusMotor);
+    if (!arrBody.empty()) everyFrame([this] { keepAnglesSmall(); });
 }
 
 void QX_Conveyor::playConveyor(bool on) {
-    for (const auto& [body, joint] : rollers_) {
-        body->setMotion(on ? rt::Motion::dynamic : rt::Motion::fixed);
-        joint->setMotor(on ? std::optional(rt::Motor{speed_, motorTorque}) : std::nullopt);
-    }
+    for (const auto& body : arrBody) body->setMotion(on ? rt::Motion::dynamic : rt::Motion::fixed);
+    setMotors(on);
+}
+
+void QX_Conveyor::setMotors(bool on) {
+    const auto motor = on ? std::optional(rt::Motor{speed_, motorTorque}) : std::nullopt;
+    for (const auto& joint : arrJoint) joint->setMotor(motor);
 }
 
 void QX_Conveyor::keepAnglesSmall() {
-    const double degrees = rt::toDegrees(rollers_.front().body->angle());
+    const double degrees = rt::toDegrees(arrBody.front()->angle());
     if (std::abs(degrees) <= largestDegrees) return;
     const double wrap = rt::toRadians(std::copysign(wrapDegrees, degrees));
-    for (const auto& roller : rollers_) roller.body->setAngle(roller.body->angle() - wrap);
+    for (const auto& body : arrBody) body->setAngle(body->angle() - wrap);
 }
 
 void QX_Conveyor::removeListeners() {
-    for (const auto& roller : rollers_) level.m_world->destroyBody(roller.body);
-    rollers_.clear();
+    for (const auto& body : arrBody) level.m_world->destroyBody(body);
+    arrBody.clear();
+    arrJoint.clear();
     rt::trace("+++++++++++++++removeListeners QX_Conveyor");
 }
 

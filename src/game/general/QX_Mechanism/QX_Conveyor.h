@@ -19,18 +19,15 @@ public:
     void playConveyor(bool on);
 
 private:
-    struct Roller {
-        Body body;
-        Joint joint;
-    };
-
     void initAfterInit();
+    void setMotors(bool on);
     void keepAnglesSmall();
     void removeListeners() override;
 
     std::vector<std::string> arrObject;
     double speed_;
-    std::vector<Roller> rollers_;
+    std::vector<Body> arrBody;
+    std::vector<Joint> arrJoint;
 };
 
 } // namespace game

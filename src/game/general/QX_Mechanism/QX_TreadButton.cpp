@@ -40,7 +40,7 @@ void QX_TreadButton::update() {
     level.onTreadLightButtonPress(setup_.arrTurningOnLight, state);
     level.onActivateMovingBody(setup_.arrOpenDoor);
     if (specFunction) rt::guarded("", [this] { specFunction(0); });
-    Sounds::playSound(isPressed ? "SndButtonGroundOn" : "SndButtonGroundOff");
+    Sounds::playSound(isPressed ? "SndButtonGroundOn" : "SndButtonGroundOff", SOUND_VOLUME);
 }
 
 void QX_TreadButton::removeListeners() {

@@ -13,6 +13,7 @@ public:
     /// The labels of the button's and its lamps' two poses.
     static constexpr std::string_view BUT_PRESS = "butPress";
     static constexpr std::string_view BUT_RELEASE = "butRelease";
+    static constexpr double SOUND_VOLUME = 1;
 
     struct Setup {
         rt::ClipPtr mc;

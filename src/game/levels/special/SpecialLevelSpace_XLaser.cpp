@@ -71,16 +71,18 @@ private:
     /// Gives the point at which the beam ends, and kills the hero if it ends on him.
     rt::Point castBeam(double degrees) {
         const rt::Point farEnd = getRaycastFinalPoint(degrees);
-        for (const rt::RayHit& hit : level->m_world->rayCast(toMetres(startRaycastPoint), toMetres(farEnd))) {
-            const Body struck = hit.body.as<PhysicsBodyExtension>();
-            if (struck->bodyType == tags::transparent) continue;
-            if (struck == zorvoBody) {
-                zorvo->showAnim(Zorvo::Anim::yellowKill);
-                zorvoBody->bodyType = tags::transparent;
-            }
-            return toPixels(hit.point);
+        std::optional<rt::RayHit> nearest;
+        level->m_world->rayCast(toMetres(startRaycastPoint), toMetres(farEnd), [&](const rt::RayHit& hit) {
+            if (hit.body.as<PhysicsBodyExtension>()->bodyType == tags::transparent) return 1.0;
+            nearest = hit;
+            return hit.fraction;
+        });
+        if (!nearest) return farEnd;
+        if (nearest->body.as<PhysicsBodyExtension>() == zorvoBody) {
+            zorvo->showAnim(Zorvo::Anim::yellowKill);
+            zorvoBody->bodyType = tags::transparent;
         }
-        return farEnd;
+        return toPixels(nearest->point);
     }
 
     /// The beams span most of the stage, so a cross that stands still is not painted again.
