@@ -1,6 +1,5 @@
 #include "game/general/Zorvo.h"
 #include "game/levels/GameLevel.h"
-#include "game/levels/LevelsParameters.h"
 #include "support/GameTest.h"
 #include "tools/replay/Solutions.h"
 #include "tools/replay/Trials.h"
@@ -26,10 +25,8 @@ constexpr int jitterSeeds = 8;
 constexpr int timeToLook = 120;
 
 std::vector<LevelStart> allStarts() {
-    game::LevelsParameters::init();
     std::vector<LevelStart> starts;
     for (int number = 1; number <= levelCount; ++number) {
-        if (!tests::sharedLibrary().hasSymbol(game::LevelsParameters::levelsArr.at(number))) continue;
         starts.push_back({number, false});
         if (number == 5 || number == 6 || number == 25) starts.push_back({number, true});
     }
@@ -97,7 +94,6 @@ TEST_P(Level, HasThreeStars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Level, testing::ValuesIn(allStarts()), testing::PrintToStringParamName());
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Level);
 
 } // namespace
 } // namespace tools
