@@ -11,7 +11,6 @@ constexpr rt::Duration SECOND = 80_frames;
 constexpr int firstDigit = 3;
 constexpr int gunIdle = 1;
 constexpr int gunFiring = 2;
-constexpr int lampLit = 2;
 constexpr rt::Rect track{128.25, 50.1, 208.8, 0};
 constexpr rt::Vec wallPartVelocity{1, -1.3};
 constexpr std::array wallParts{"part1", "part2", "part3", "part4"};

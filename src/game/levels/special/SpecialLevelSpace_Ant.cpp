@@ -5,8 +5,6 @@ namespace game {
 namespace {
 
 constexpr rt::Vec heroToss{2, -1};
-constexpr int lampDark = 1;
-constexpr int lampLit = 2;
 
 /// A platform that is either in its place and solid, or drawn back to the left by its own width.
 struct SlidingPlatform {

@@ -24,8 +24,6 @@ constexpr rt::Point bossPlace{530.8, 350.35};
 constexpr rt::Vec bossLeap{-3.05, -3.1};
 constexpr rt::Vec heroOnRestart{10.4, 11.4};
 constexpr int mouthShutFrame = 7;
-constexpr int lampDark = 1;
-constexpr int lampLit = 2;
 constexpr auto bossFollower = "flyBoss";
 
 constexpr rt::Duration TIME_ELECTRO1 = 4_s;

@@ -11,7 +11,6 @@ constexpr rt::Vec launchVelocity{2, 0};
 /// Metres a second at which a scanner draws the alien up or down.
 constexpr double scannerPull = 2;
 constexpr double offStageX = 709;
-constexpr int lampLit = 2;
 constexpr auto plateFollower = "ufoPlate";
 
 /// Catches the alien once, and leaves a beam behind.

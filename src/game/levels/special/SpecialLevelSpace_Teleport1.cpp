@@ -16,9 +16,8 @@ public:
         alienQX.setRotateDirection();
         toTheDeep({alienQX.mc, clip("mask1Mc")});
 
-        once([this] { return checkHitTwoBodies(zorvoBody, mouthTubeDetector); },
-             [this] { closeTubeMouth(*this, "doorBarier"); });
-        once([this] { return checkHitTwoBodies(zorvoBody, closeDoor1); }, [this] { switchDoor("compDoor1"); });
+        onceTouching(zorvoBody, body("mouthTubeDetector"), [this] { closeTubeMouth(*this, "doorBarier"); });
+        onceTouching(zorvoBody, body("closeDoor1"), [this] { switchDoor("compDoor1"); });
         lockStar("star1", "doorsStar1", "button1");
         lockStar("star2", "doorsStar2", "button4");
         lockStar("star3", "doorsStar3", "button5");
@@ -41,8 +40,6 @@ private:
 
     QX_Alien& alienQX = device<QX_Alien>("alien1");
     const QX_TreadButton& treadButton2 = device<QX_TreadButton>("button2");
-    const Body mouthTubeDetector = body("mouthTubeDetector");
-    const Body closeDoor1 = body("closeDoor1");
     const Body closeDoor2 = body("closeDoor2");
 };
 

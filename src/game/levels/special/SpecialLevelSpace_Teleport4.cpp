@@ -27,8 +27,8 @@ public:
         BasicSpecialLevel::init();
         device<QX_Alien>("alien1").setRotateDirection();
 
-        clip("buttonLight1")->gotoAndStop(2);
-        clip("buttonLight3")->gotoAndStop(2);
+        clip("buttonLight1")->gotoAndStop(lampLit);
+        clip("buttonLight3")->gotoAndStop(lampLit);
         addWallButton(*this, clip("buttonDoor1"), {"compDoor1", "compDoor2", "compDoor3"},
                       {"buttonLight1", "buttonLight2", "buttonLight3"});
         after(barriersStart, [this] {
