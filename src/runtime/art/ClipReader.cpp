@@ -229,7 +229,10 @@ void ClipReader::localise(ClipDefinition& clip) const {
             Placement& translated = clip.placements.emplace_back(placement);
             translated.from = translated.until = frame;
             auto* field = std::get_if<TextDefinition>(&translated.content);
-            (field ? field->text : translated.properties["text"]) = texts_.get(languages[frame - 1], placement.textKey);
+            const std::string& language = languages[frame - 1];
+            (field ? field->text : translated.properties["text"]) = texts_.get(language, placement.textKey);
+            if (const auto font = texts_.font(language))
+                (field ? field->format.font : translated.properties["font"]) = *font;
         }
     }
 }

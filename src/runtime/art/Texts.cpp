@@ -10,6 +10,7 @@ namespace rt {
 namespace {
 
 constexpr const char* baseKey = "@base";
+constexpr const char* fontKey = "@font";
 
 } // namespace
 
@@ -36,6 +37,11 @@ const std::string& Texts::get(const std::string& language, const std::string& ke
     throw Error(fmt::format("there is no text '{}'", key));
 }
 
+std::optional<std::string> Texts::font(const std::string& language) const {
+    const std::string* family = find(language, fontKey);
+    return family ? std::optional(*family) : std::nullopt;
+}
+
 const std::string* Texts::find(const std::string& language, const std::string& key) const {
     auto table = tables_.find(language);
     // Counting the steps ends a ring of bases.
@@ -56,7 +62,7 @@ std::vector<std::string> Texts::check() const {
                 faults.push_back(fmt::format("text/{}.json: '{}' is missing", language, entry.first));
         }
         for (const auto& entry : table) {
-            if (entry.first == baseKey || source.contains(entry.first)) continue;
+            if (entry.first == baseKey || entry.first == fontKey || source.contains(entry.first)) continue;
             faults.push_back(
                 fmt::format("text/{}.json: '{}' is not a key of {}.json", language, entry.first, sourceLanguage));
         }

@@ -121,7 +121,15 @@ TextBlock::TextBlock(Request request) : request_(std::move(request)) {
 
 void TextBlock::paint(cairo_t* context, Color) const {
     cairo_move_to(context, offset_.x, offset_.y);
-    pango_cairo_show_layout(context, makeLayout(request_).get());
+    const Layout layout = makeLayout(request_);
+    if (request_.runs.size() == 1) {
+        // Shown glyphs snap to whole pixels, which spaces small type unevenly; outlines do not, but have one colour.
+        setSource(context, request_.runs.front().format.color);
+        pango_cairo_layout_path(context, layout.get());
+        cairo_fill(context);
+    } else {
+        pango_cairo_show_layout(context, layout.get());
+    }
     cairo_new_path(context);
 }
 
