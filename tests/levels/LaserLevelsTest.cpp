@@ -34,8 +34,8 @@ TEST_F(LaserLevels, TheBeamsKillAHeroWhoIsNotShielded) {
         const char* mistake;
         int level, first, last;
     } cases[] = {
-        {"the pink door is left open", 22, 1130, 1130},
-        {"he strolls into the lower lane", 22, 1870, 1930},
+        {"he stays in the lane with the pink door open", 22, 800, 800},
+        {"he strolls into the lower lane", 22, 1480, 1600},
         {"the cross is not turned before the first flip", 23, 100, 150},
         {"the cross is not turned back at the first bulkhead", 23, 470, 515},
     };

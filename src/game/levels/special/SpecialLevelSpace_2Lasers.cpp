@@ -11,6 +11,7 @@ constexpr rt::Duration SECOND = 80_frames;
 constexpr int firstDigit = 3;
 constexpr int gunIdle = 1;
 constexpr int gunFiring = 2;
+constexpr int teleportDark = 2;
 constexpr rt::Rect track{128.25, 50.1, 208.8, 0};
 constexpr rt::Vec wallPartVelocity{1, -1.3};
 constexpr std::array wallParts{"part1", "part2", "part3", "part4"};
@@ -36,7 +37,7 @@ public:
         }
         addWallButton(*this, clip("buttonDoor1"), {"compDoor2"});
         addWallButton(*this, clip("buttonDoor2"), {"compDoor1"});
-        onceTouching(zorvoBody, body("teleportOff"), [this] { level->stateTeleport = GameLevel::TeleportState::off; });
+        onceTouching(zorvoBody, body("teleportOff"), [this] { switchTeleportsOff(); });
     }
 
     void updateSpecialLevel() override {
@@ -123,6 +124,11 @@ private:
         stopUpdateObjectFollower(part);
         level->m_world->destroyBody(wallBody(part));
         clip(part)->removeFromParent();
+    }
+
+    void switchTeleportsOff() {
+        level->stateTeleport = GameLevel::TeleportState::off;
+        for (const char* pad : {"teleport1Mc", "teleport2Mc"}) clip(pad)->gotoAndStop(teleportDark);
     }
 
     Body wallBody(const std::string& part) const { return body(part + "_Body"); }

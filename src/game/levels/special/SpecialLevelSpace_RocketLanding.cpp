@@ -69,7 +69,7 @@ private:
         const Body aboveTheGround = body("sensorBody");
         onceTouching(windowBody, aboveTheGround, [this] { windowBody->setSensor(false); });
         onceTouching(zorvoBody, aboveTheGround, [this] { zorvo->torgueStop(); });
-        onceTouching(zorvoBody, body("reverceBody"), [this] {
+        onceTouching(zorvoBody, reverseBody, [this] {
             zorvo->growlAndRevers();
             zorvo->show();
             finallyStartLevel();
@@ -115,11 +115,13 @@ private:
 
     void addLeaf(const rt::ClipPtr& leaf) {
         makeInviting(*this, leaf);
-        onFirstPress(leaf, [this, leaf] {
-            Sounds::playSound("SndSpace_LeafDrop", 0.2);
-            leaf->handCursor = false;
-            dropLeaf(leaf, 32_frames);
-        });
+        onFirstPress(leaf, [this, leaf] { mouseDownEvent(leaf); });
+    }
+
+    void mouseDownEvent(const rt::ClipPtr& leaf) {
+        Sounds::playSound("SndSpace_LeafDrop", 0.2);
+        leaf->handCursor = false;
+        dropLeaf(leaf, 32_frames);
     }
 
     void dropLeaf(const rt::ClipPtr& leaf, rt::Duration time, rt::Duration delay = {}) {
@@ -173,6 +175,7 @@ private:
     const rt::ClipPtr centralPuzzleMc = clip("centralDragMc");
     const rt::ClipPtr rightPuzzleMc = clip("rightDragMc");
     const Body windowBody = body("portholeBody");
+    const Body reverseBody = body("reverceBody");
     const Body flyListPos = body("flyListPos");
 };
 

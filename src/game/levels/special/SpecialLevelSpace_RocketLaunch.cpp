@@ -94,6 +94,7 @@ private:
         const double x = rt::engine().random().between(-smokeSpread, smokeSpread);
         const double y = exhaustY + rt::engine().random().between(0, 2 * smokeSpread);
         const rt::ClipPtr puff = rt::makeClip("rocketSmog");
+        puff->gotoAndStop(1 + puffCount++ % puff->totalFrames());
         puff->setPosition(rocketMc->position() + rt::Point{x, y});
         rocketSmoke->addChild(puff);
     }
@@ -131,6 +132,8 @@ private:
     const rt::ClipPtr rightFixt = clip("rightFixt");
     const rt::ContainerPtr rocketSmoke = std::make_shared<rt::Container>();
     rt::Scope smoking;
+    /// Picks the shape of the next puff.
+    int puffCount = 0;
     bool flagZorvoStop = false;
 };
 

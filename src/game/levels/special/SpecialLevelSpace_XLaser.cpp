@@ -10,9 +10,12 @@ namespace {
 
 /// Degrees for each move of the lever, however large the move.
 constexpr double ROTATE_SPEED = 1;
+constexpr std::size_t beamCount = 4;
 constexpr double rightAngle = 90;
 constexpr double beamReach = 1000;
 constexpr rt::Pen beamPen{.line = rt::Color::rgb(0xFF0000), .lineWidth = 3};
+constexpr std::array haloPens{rt::Pen{.line = rt::Color::rgb(0xFF4A5E, 0.16), .lineWidth = 15},
+                              rt::Pen{.line = rt::Color::rgb(0xFF8A96, 0.4), .lineWidth = 7}};
 constexpr double coverDownY = 525;
 
 struct IcePiece {
@@ -40,6 +43,10 @@ public:
         makeInviting(*this, partMc);
         level->addChildAt(animMc, level->childIndex(*gun));
         toTheDeepUnder(clip("exitMc"), animMc);
+        for (rt::ClipPtr& spark : sparks) {
+            spark = rt::makeClip("ReactorSparks");
+            level->addChildAt(spark, level->childIndex(*gun));
+        }
         onFirstPress(partMc, [this] { icePartMouseDown(); });
         for (const IcePiece& piece : icePieces) {
             const Body pieceBody = body(piece.body);
@@ -48,20 +55,20 @@ public:
 
         publish("updateRotator", [this](double delta) { updateRotator(delta); });
         publish("onDoorStarOpen", [this] { onDoorStarOpen(); });
-        publish("onDeleteCompDoor2", [this] { body("componenDoor1_body")->bodyType = tags::transparent; });
+        publish("onDeleteCompDoor2", [this] { onDeleteCompDoor2(); });
     }
 
     void updateSpecialLevel() override {
         BasicSpecialLevel::updateSpecialLevel();
         BeamEnds ends;
-        for (std::size_t beam = 0; beam < ends.size(); ++beam) {
+        for (std::size_t beam = 0; beam < beamCount; ++beam) {
             ends.at(beam) = castBeam(gun->rotation() + static_cast<double>(beam) * rightAngle);
         }
         drawBeams(ends);
     }
 
 private:
-    using BeamEnds = std::array<rt::Point, 4>;
+    using BeamEnds = std::array<rt::Point, beamCount>;
 
     rt::Point getRaycastFinalPoint(double degrees) const {
         const double angle = rt::toRadians(degrees);
@@ -90,7 +97,11 @@ private:
         if (ends == drawnEnds) return;
         drawnEnds = ends;
         animMc->clear();
-        for (const rt::Point end : ends) animMc->drawLine(startRaycastPoint, end, beamPen);
+        for (std::size_t beam = 0; beam < beamCount; ++beam) {
+            for (const rt::Pen& pen : haloPens) animMc->drawLine(startRaycastPoint, ends.at(beam), pen);
+            animMc->drawLine(startRaycastPoint, ends.at(beam), beamPen);
+            sparks.at(beam)->setPosition(ends.at(beam));
+        }
     }
 
     void updateRotator(double delta) {
@@ -103,6 +114,8 @@ private:
         rt::tween(*doorStar, {.y = coverDownY}, {.time = 20_frames, .ease = rt::linear});
         star1.enableMc();
     }
+
+    void onDeleteCompDoor2() { body("componenDoor1_body")->bodyType = tags::transparent; }
 
     void icePartMouseDown() {
         Sounds::playSound("SndSpace_RockFalling", 0.5);
@@ -125,6 +138,7 @@ private:
     QX_Star& star3 = star("star3");
     const rt::Point startRaycastPoint = gun->position();
     const std::shared_ptr<rt::Shape> animMc = std::make_shared<rt::Shape>();
+    std::array<rt::ClipPtr, beamCount> sparks;
     BeamEnds drawnEnds{};
 };
 

@@ -69,7 +69,7 @@ void Obstacles::approach(Record& obstacle) {
             obstacle.body->setLinearVelocity(meteorDrift);
         }
     }
-    if (obstacle.kind == Kind::satellite && !std::exchange(obstacle.hasSounded, true)) {
+    if (obstacle.kind == Kind::satellite && !std::exchange(obstacle.playSound, true)) {
         Sounds::playSound("SndSpace_elektro_zamikanie_6", 0.3, 0.3);
     }
 }
@@ -84,7 +84,7 @@ void Obstacles::release(const Body& detector) {
     if (comet == arrObject.end() || !comet->body) return;
     comet->body->setLinearVelocity({0, COMET_SPEED});
     show(*comet);
-    if (comet->kind != Kind::comet || std::exchange(comet->hasSounded, true)) return;
+    if (comet->kind != Kind::comet || std::exchange(comet->playSound, true)) return;
     if (const auto delay = roarDelay(comet - arrObject.begin())) {
         Sounds::playSound("SndSpace_ognenny_meteorit", 0.6, *delay);
     }

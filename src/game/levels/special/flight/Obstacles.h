@@ -25,7 +25,8 @@ private:
         rt::DisplayObjectPtr mc;
         Body body;
         Body detector;
-        bool hasSounded = false;
+        /// Its sound has been played.
+        bool playSound = false;
     };
 
     static std::optional<Kind> kindNamed(std::string_view name);
