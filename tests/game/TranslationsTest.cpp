@@ -1,3 +1,4 @@
+#include "desktop/files/AssetsFolder.h"
 #include "game/localisation/TextFieldFit.h"
 #include "runtime/art/ClipDefinition.h"
 #include "runtime/art/Texts.h"
@@ -62,7 +63,9 @@ TEST_F(TranslationsTest, EveryTextIsReadableInItsBoxInEveryLanguage) {
     rt::ArtLibrary& library = engine.library();
     game::TextFieldFit::bindTo(library);
     std::set<Definition> clips;
-    for (const std::string& symbol : library.symbolNames()) collect(library.definition(symbol), clips);
+    // The shared library also lists the clips that other tests have added.
+    for (const std::string& symbol : rt::ArtLibrary(desktop::assetsFolder()).symbolNames())
+        collect(library.definition(symbol), clips);
 
     int boxes = 0;
     for (const Definition& definition : clips) {
