@@ -26,6 +26,7 @@ public:
 
     void init() override {
         BasicSpecialLevel::init();
+        GameMechanics::changeLanguageMc(clip("WelcomeTF"));
         zorvoRocketMc->gotoAndStop(brokenFrame);
         boomMc->visible = false;
         for (int number = 2; number <= leafCount; ++number) addLeaf(clip("list" + std::to_string(number)));
