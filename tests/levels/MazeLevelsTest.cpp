@@ -40,31 +40,41 @@ TEST_F(MazeLevels, NoStraightDragGetsOutAlive) {
 }
 
 TEST_F(MazeLevels, ARedLineBringsTheAlien) {
-    constexpr double oneFrameOfDrag = 7;
     for (const int number : {8, 17}) {
         GameLevel& level = startDragging(number);
-        dragTo({600, level.zorvo->y()});
+        input.mouseMove({600, level.zorvo->y()});
+        rt::Point caughtAt;
+        for (int frame = 0; frame < 80 && !level.zorvo->alarmIsOn; ++frame) {
+            caughtAt = level.clip("dragPlatform_Mc")->position();
+            step(1);
+        }
         ASSERT_TRUE(level.zorvo->alarmIsOn);
         EXPECT_EQ(level.clip("window")->currentFrame(), 2);
 
         ASSERT_TRUE(stepUntil([&] { return level.zorvo->alpha() == 0; }, 120));
-        EXPECT_NEAR(level.clip("alien")->x(), level.zorvo->x(), oneFrameOfDrag);
-        EXPECT_NEAR(level.clip("alien")->y(), level.zorvo->y(), oneFrameOfDrag);
+        EXPECT_NEAR(level.clip("alien")->x(), caughtAt.x, 0.1);
+        EXPECT_NEAR(level.clip("alien")->y(), caughtAt.y - 45, 0.1);
         EXPECT_TRUE(stepUntil([&] { return game->status().outcome == Outcome::dead; }, 100));
     }
 }
 
 TEST_F(MazeLevels, TheCarrierStopsWhereABarKillsTheHero) {
     GameLevel& level = startDragging(8);
-    for (const rt::Point corner : {rt::Point{165, 294}, {62, 294}, {62, 70}}) dragTo(corner);
+    for (const rt::Point corner : {rt::Point{165, 288}, {62, 288}, {62, 70}}) dragTo(corner);
     ASSERT_TRUE(level.zorvo->isDead);
     EXPECT_FALSE(level.zorvo->alarmIsOn);
     EXPECT_NEAR(level.clip("window")->y(), level.zorvo->body->pixelPosition().y, 20);
 }
 
+TEST_F(MazeLevels, TheGangplankCannotHoldHimBackWhileTheCarrierCrossesALine) {
+    const Zorvo& hero = *startDragging(17).zorvo;
+    dragTo({165, 230});
+    EXPECT_TRUE(hero.alarmIsOn);
+}
+
 TEST_F(MazeLevels, TheKeyholeIsTooNarrow) {
     GameLevel& level = startDragging(8);
-    for (const rt::Point corner : {rt::Point{165, 294}, {268, 294}, {268, 408}, {370, 408}}) dragTo(corner);
+    for (const rt::Point corner : {rt::Point{165, 288}, {268, 288}, {268, 408}, {370, 408}}) dragTo(corner);
     ASSERT_FALSE(level.zorvo->alarmIsOn);
     dragTo({480, 408});
     EXPECT_TRUE(level.zorvo->alarmIsOn);

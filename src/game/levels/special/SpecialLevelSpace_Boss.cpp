@@ -193,8 +193,10 @@ private:
         closedBody->setSensor(true);
         moveSaucer(fallen, {.time = 0.7_s, .ease = rt::easeInExpo});
         after(27_frames, [this] { crushBoss(); });
-        after(0.9_s, [this] { conveyorStartStop(); });
+        after(0.9_s, [this] { gameComplete(); });
     }
+
+    void gameComplete() { conveyorStartStop(); }
 
     void crushBoss() {
         bossMc->gotoAndPlay("dead");

@@ -1,6 +1,8 @@
 #include "game/levels/special/Script.h"
 #include "game/levels/special/parts/Carrier.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -38,16 +40,15 @@ public:
         startTweenOrangeMc();
         hideOrangeMc(leftLazer);
         after(rightLaserDelay, [this] { hideOrangeMc(rightLazer); });
-
-        whenPressed("button1", [this, door = clip("door1Mc")] { openDoor(*door, star1); });
-        whenPressed("button2", [this] { movingUfoPlate(); });
-        whenPressed("button3", [this, door = clip("door2Mc")] { openDoor(*door, star2); });
     }
 
     void updateSpecialLevel() override {
         BasicSpecialLevel::updateSpecialLevel();
         carrier.watchHero();
         carrier.watchFinish();
+        if (button1.isPressed && !std::exchange(door1IsOpen, true)) openDoor(*door1Mc, star1);
+        if (button2.isPressed && !std::exchange(star3Show, true)) movingUfoPlate();
+        if (button3.isPressed && !std::exchange(door2IsOpen, true)) openDoor(*door2Mc, star2);
         carrier.follow();
         rotateLazerBody->setAngle(hub->angle());
         rotateLazerBody2->setAngle(hub2->angle());
@@ -80,10 +81,6 @@ private:
         after(orangeHarmless, [&laser] { laser.body->bodyType = laser.tag; });
     }
 
-    void whenPressed(std::string_view name, Action action) {
-        once([&button = device<QX_TreadButton>(name)] { return button.isPressed; }, std::move(action));
-    }
-
     static void openDoor(rt::Clip& door, QX_Star& freed) {
         door.gotoAndPlay(doorOpeningFrame);
         Sounds::playSound("SndSpace_CorrectButton", 0.4);
@@ -107,12 +104,20 @@ private:
     const Body hub2 = body("rotateLazer2_Body");
     const Body rotateLazerBody = body("rotateLazerBody");
     const Body rotateLazerBody2 = body("rotateLazerBody2");
+    const QX_TreadButton& button1 = device<QX_TreadButton>("button1");
+    const QX_TreadButton& button2 = device<QX_TreadButton>("button2");
+    const QX_TreadButton& button3 = device<QX_TreadButton>("button3");
+    const rt::ClipPtr door1Mc = clip("door1Mc");
+    const rt::ClipPtr door2Mc = clip("door2Mc");
     QX_Star& star1 = star("star1");
     QX_Star& star2 = star("star2");
     QX_Star& star3 = star("star3");
     const rt::ClipPtr ufoPlate = clip("UfoPlateMc");
     const Body ufoFinishPos = body("ufoFinishPos");
     bool tweenOrangeFlag = false;
+    bool door1IsOpen = false;
+    bool door2IsOpen = false;
+    bool star3Show = false;
 };
 
 const RegisterScript<SpecialLevelSpace_DragPlatform> registered("SpecialLevelSpace_DragPlatform");

@@ -70,6 +70,7 @@ void Carrier::watchHero() {
         zorvoIsCheck();
     }
     const Zorvo& hero = *script_.zorvo;
+    // Dying makes his body static, which wipes its contacts: the bar that killed him is no longer among them.
     if (zorvoIsDead || !(hero.isDead || hero.alarmIsOn)) return;
     zorvoIsDead = true;
     platformStopAndDisable();
@@ -153,7 +154,6 @@ void Carrier::platformUpdatePos() {
 
 void Carrier::platformStopAndDisable() {
     tmpSpr->handCursor = false;
-    rt::engine().tweens().remove(*tmpSpr);
     BasicSpecialLevel::disableMc(dragPlatform);
     removeList();
 }
