@@ -41,6 +41,7 @@ void play(const Options& options) {
     rt::ArtLibrary library(assets);
 
     desktop::Window window(title);
+    window.setIcon(*library.picture("icon"));
     desktop::ConsoleTraceLog traceLog(options.trace);
     desktop::Mixer mixer(assets / "sounds", traceLog);
     desktop::FileStorage storage(desktop::playerDataFolder(), std::cerr);

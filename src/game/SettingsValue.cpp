@@ -1,6 +1,7 @@
 #include "game/SettingsValue.h"
 
 #include "runtime/core/Error.h"
+#include "runtime/core/Json.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -18,11 +19,9 @@ SettingsValue SettingsValue::fromFile(const std::filesystem::path& file) {
     std::ifstream stream(file);
     if (!stream || std::filesystem::is_directory(file)) throw rt::Error(file.string() + ": cannot be read");
     try {
-        return {nlohmann::json::parse(stream), file.string(), ""};
-    } catch (const nlohmann::json::exception& failure) {
-        // The parser's message has the line and the column, after a tag in brackets that says nothing to a reader.
-        const std::string_view message = failure.what();
-        throw rt::Error(fmt::format("{}:{}", file.string(), message.substr(message.find(']') + 1)));
+        return {rt::parseJson(std::string(std::istreambuf_iterator(stream), {})), file.string(), ""};
+    } catch (const rt::Error& failure) {
+        throw rt::Error(fmt::format("{}: {}", file.string(), failure.what()));
     }
 }
 

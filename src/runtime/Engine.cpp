@@ -1,6 +1,7 @@
 #include "runtime/Engine.h"
 
-#include "runtime/core/Error.h"
+#include "runtime/art/ArtError.h"
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/InputRouter.h"
 #include "runtime/display/Stage.h"
@@ -26,6 +27,7 @@ void reportFailure(std::string_view line, const std::exception& failure) {
     if (!current) return;
     ++current->failureCount_;
     current->lastFailure_ = failure.what();
+    if (const auto* fault = dynamic_cast<const ArtError*>(&failure)) current->library_.noteFault(*fault);
     if (!line.empty()) trace(line);
     trace("Error: {}", failure.what());
 }

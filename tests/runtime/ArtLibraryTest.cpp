@@ -59,6 +59,7 @@ TEST(ArtCheckTest, FindsDanglingPaintsAndMissingTexts) {
         faultsWith("art/a.svg", "<svg><symbol id='dot' viewBox='0 0 1 1'>\n<path fill='url(#gone)'/></symbol></svg>"),
         ElementsAre(HasSubstr("a.svg:2: there is no '#gone'")));
     EXPECT_THAT(faultsWith("text/de.json", "{}"), ElementsAre(HasSubstr("de.json: 'hello' is missing")));
+    EXPECT_THAT(faultsWith("text/de.json", R"({"hello": 5})"), ElementsAre(HasSubstr("de.json: 'hello' must be")));
     EXPECT_THAT(faultsWith("text/de.json", R"({"@base": "en_us"})"), ElementsAre());
 }
 

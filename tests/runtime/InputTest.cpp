@@ -51,6 +51,13 @@ TEST_F(InputTest, ClickNeedsPressAndReleaseOnTheSameShape) {
     EXPECT_EQ(heard, "");
 }
 
+TEST_F(InputTest, WhatIsOffTheStageTakesNoClick) {
+    listen(rt::Mouse::click);
+    upper->setX(-100);
+    click({-100, 100});
+    EXPECT_EQ(heard, "");
+}
+
 TEST_F(InputTest, ThingsMovingUnderARestingPointerGetOverAndOut) {
     upper->on(rt::Mouse::over).connect(scope, [&] { heard += "over "; });
     upper->on(rt::Mouse::out).connect(scope, [&] { heard += "out "; });

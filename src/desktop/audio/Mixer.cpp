@@ -1,5 +1,6 @@
 #include "desktop/audio/Mixer.h"
 
+#include <alsa/asoundlib.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -17,14 +18,20 @@ void renderBlock(void* mix, Uint8* bytes, int size) {
     static_cast<Mix*>(mix)->render({reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)});
 }
 
+/// ALSA, below SDL, would fill the terminal with its search for a sound card. SDL reports how the search ended.
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 Mixer::Mixer(std::filesystem::path folder, rt::TraceLog& traceLog) : folder_(std::move(folder)), traceLog_(traceLog) {
+    snd_lib_error_set_handler(ignoreAlsaMessage);
     if (!subsystem_.isRunning() ||
         Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereoChannels, samplesPerBlock, nullptr, 0) != 0) {
         traceLog_.write(fmt::format("There is no audio device, so the game is silent: {}", SDL_GetError()));
         return;
     }
+    // Else the first sound would set up the Vorbis decoder, which two threads must not do at once.
+    Mix_Init(MIX_INIT_OGG);
     Mix_SetPostMix(renderBlock, &mix_);
     decoder_.emplace(traceLog_);
 }

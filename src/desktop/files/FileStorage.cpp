@@ -2,7 +2,9 @@
 
 #include "desktop/files/SafeFile.h"
 #include "runtime/core/Error.h"
+#include "runtime/core/Json.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -16,9 +18,6 @@ using nlohmann::json;
 
 namespace {
 
-/// Copying and writing JSON recurse, so a file nested without end would overflow the stack.
-constexpr int deepestNesting = 64;
-
 fs::path previousCopyOf(const fs::path& file) {
     return file.string() + ".bak";
 }
@@ -28,10 +27,7 @@ std::string textOf(const json& properties) {
 }
 
 json parseObject(const std::string& text) {
-    json properties = json::parse(text, [](int depth, json::parse_event_t, const json&) {
-        if (depth > deepestNesting) throw rt::Error("it is nested too deeply");
-        return true;
-    });
+    json properties = rt::parseJson(text);
     if (!properties.is_object()) throw rt::Error("it holds no JSON object");
     return properties;
 }
@@ -104,12 +100,12 @@ void FileStorage::setAside(Object& object, const fs::path& file, const std::stri
     } while (fs::exists(aside, failure));
     fs::rename(file, aside, failure);
 
-    warnings_ << file.string() << " cannot be read (" << reason << "). ";
+    const std::string complaint = fmt::format("{} cannot be read ({}).", file.string(), reason);
     if (failure) {
         object.mayBeWritten = false;
-        warnings_ << "It is left as it is, and progress will not be saved.\n";
+        warnOfWriting(complaint + " It is left as it is, and progress will not be saved.");
     } else {
-        warnings_ << "It is kept as " << aside.filename().string() << ".\n";
+        warnings_ << complaint << " It is kept as " << aside.filename().string() << ".\n";
     }
 }
 
@@ -122,10 +118,12 @@ void FileStorage::save(Object& object) {
         replaceFile(object.file, text);
         object.stored = std::move(text);
     } catch (const std::system_error& failure) {
-        if (!std::exchange(hasWarnedOfWriting_, true)) {
-            warnings_ << "Progress cannot be saved (" << failure.what() << "). The game goes on without saving.\n";
-        }
+        warnOfWriting(fmt::format("Progress cannot be saved ({}). The game goes on without saving.", failure.what()));
     }
+}
+
+void FileStorage::warnOfWriting(const std::string& warning) {
+    if (!std::exchange(hasWarnedOfWriting_, true)) warnings_ << warning << '\n';
 }
 
 } // namespace desktop

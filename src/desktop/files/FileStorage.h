@@ -32,6 +32,7 @@ private:
     bool load(Object& object, const std::filesystem::path& file);
     void setAside(Object& object, const std::filesystem::path& file, const std::string& reason);
     void save(Object& object);
+    void warnOfWriting(const std::string& warning);
 
     std::filesystem::path folder_;
     std::ostream& warnings_;

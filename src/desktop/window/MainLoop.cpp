@@ -2,6 +2,7 @@
 
 #include "desktop/window/FramePacer.h"
 #include "desktop/window/Keyboard.h"
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/display/InputRouter.h"
 
 #include <thread>
@@ -68,6 +69,7 @@ void runMainLoop(rt::Engine& engine, Window& window) {
     while (passEvents(window, engine.input())) {
         for (int due = pacer.takeDueFrames(FramePacer::Clock::now(), engine.frameRate); due > 0; --due) engine.step();
         window.present(engine.stage());
+        engine.library().throwIfFaulty();
         window.showHandCursor(engine.input().showsHandCursor());
         std::this_thread::sleep_until(pacer.nextFrame());
     }

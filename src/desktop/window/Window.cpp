@@ -1,6 +1,7 @@
 #include "desktop/window/Window.h"
 
 #include "runtime/core/Error.h"
+#include "runtime/render/Icon.h"
 
 #include <fmt/core.h>
 
@@ -11,9 +12,10 @@ namespace desktop {
 namespace {
 
 constexpr rt::Rect stageArea = rt::Stage::area;
-/// By this name the desktop finds the window's entry and icon.
+/// By this name the desktop finds the window's entry.
 constexpr const char* applicationId = "glimp-zorvo-space";
 constexpr SDL_Color barColor{0x12, 0x0C, 0x2E, 0xFF};
+constexpr int iconSide = 128;
 
 /// Sets SDL's options, which it reads when its video starts. The user's environment overrides each of them.
 Uint32 configuredVideo() {
@@ -54,6 +56,13 @@ Window::Window(const char* title) : video_(configuredVideo()) {
                              static_cast<int>(stageArea.height / 2));
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     fitStage(*SDL_GetWindowSurface(window_.get()));
+}
+
+void Window::setIcon(const rt::Artwork& picture) {
+    std::vector<std::uint32_t> pixels = rt::iconOf(picture, iconSide);
+    const SdlHandle<SDL_Surface, SDL_FreeSurface> icon(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), iconSide, iconSide, 0, iconSide * sizeof(std::uint32_t), SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::present(const rt::Stage& stage) {

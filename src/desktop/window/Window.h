@@ -11,6 +11,8 @@ public:
     /// Throws rt::Error when there is no display.
     explicit Window(const char* title);
 
+    void setIcon(const rt::Artwork& picture);
+
     /// Shows what has changed on the stage. It costs nothing while the window is minimised.
     void present(const rt::Stage& stage);
     /// Has the next `present` show everything: the window was resized or uncovered.

@@ -4,7 +4,7 @@
 
 namespace rt {
 
-/// A fault in the art whose message names its file and line already.
+/// A fault in the art whose message says already where it is: by file and line, if it has any.
 class ArtError : public Error {
 public:
     using Error::Error;

@@ -31,6 +31,7 @@ struct ArtLibrary::Parts {
     Sheets sheets;
     ClipReader clips{sheets, texts};
     std::map<std::string, Factory> factories;
+    std::optional<ArtError> firstFault;
 };
 
 ArtLibrary::ArtLibrary(const fs::path& assets) : parts_(std::make_unique<Parts>(assets)) {
@@ -59,6 +60,7 @@ std::vector<std::string> ArtLibrary::symbolNames() const {
 }
 
 std::shared_ptr<const ClipDefinition> ArtLibrary::definition(std::string_view symbol) {
+    if (!hasSymbol(symbol)) throw ArtError(fmt::format("no art file defines the symbol '{}'", symbol));
     return parts_->clips.symbol(symbol);
 }
 
@@ -102,6 +104,14 @@ std::vector<std::string> ArtLibrary::check() {
         }
     }
     return faults;
+}
+
+void ArtLibrary::noteFault(const ArtError& fault) {
+    if (!parts_->firstFault) parts_->firstFault = fault;
+}
+
+void ArtLibrary::throwIfFaulty() const {
+    if (parts_->firstFault) throw *parts_->firstFault;
 }
 
 } // namespace rt

@@ -9,6 +9,7 @@
 
 namespace rt {
 
+class ArtError;
 class Artwork;
 class Clip;
 class Texts;
@@ -45,6 +46,11 @@ public:
 
     /// Reads every symbol, picture and text, and gives a line for each fault.
     std::vector<std::string> check();
+
+    /// A fault that comes to light during play is caught like any other failure, and leaves a hole in the game. The
+    /// engine notes it here, and the program asks between frames, so that it can end with the first one.
+    void noteFault(const ArtError& fault);
+    void throwIfFaulty() const;
 
 private:
     struct Parts;

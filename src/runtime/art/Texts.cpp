@@ -2,6 +2,7 @@
 
 #include "runtime/art/XmlFile.h"
 #include "runtime/core/Error.h"
+#include "runtime/core/Json.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -18,8 +19,13 @@ Texts::Texts(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".json") continue;
         try {
-            nlohmann::json::parse(readFile(entry.path())).get_to(tables_[entry.path().stem().string()]);
-        } catch (const nlohmann::json::exception& error) {
+            const nlohmann::json texts = parseJson(readFile(entry.path()));
+            if (!texts.is_object()) throw Error("it holds no JSON object");
+            for (const auto& [key, text] : texts.items()) {
+                if (!text.is_string()) throw Error(fmt::format("'{}' must be a text", key));
+            }
+            texts.get_to(tables_[entry.path().stem().string()]);
+        } catch (const Error& error) {
             throw Error(fmt::format("{}: {}", entry.path().string(), error.what()));
         }
     }

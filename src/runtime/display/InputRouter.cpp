@@ -113,7 +113,9 @@ bool InputRouter::showsHandCursor() const {
 }
 
 void InputRouter::refreshHover() {
-    DisplayObject* target = pointerInside_ ? pick(stage_, pointer_).target : nullptr;
+    // What waits beside the stage cannot be seen, and must not be reached through the window's bars.
+    const bool isOverStage = pointerInside_ && Stage::area.contains(pointer_);
+    DisplayObject* target = isOverStage ? pick(stage_, pointer_).target : nullptr;
     if (pointerInside_ && !target) target = &stage_;
     const DisplayObjectPtr previous = hovered();
     if (target == previous.get() && (target || hoveredPath_.empty())) return;

@@ -67,6 +67,13 @@ void declare(CLI::App& app, Options& options) {
         ->needs(search);
 }
 
+tools::ReplayResult play(const tools::Replay& replay, const tools::ReplaySetup& setup, const Options& options) {
+    if (options.searchRuns > 0) return search(replay, setup, options.searchActions, options.searchRuns);
+    if (options.jitterRuns > 0)
+        return tryJitter(replay, setup, options.jitter.value_or(defaultJitter), options.jitterRuns);
+    return watch(jittered(replay, options.jitter.value_or(0), options.seed), setup, options.viewing);
+}
+
 tools::ReplayResult run(const tools::Replay& replay, const Options& options) {
     const auto assets = desktop::assetsFolder();
     const auto settings = game::Settings::load(assets, options.settingsFile);
@@ -77,10 +84,9 @@ tools::ReplayResult run(const tools::Replay& replay, const Options& options) {
 
     const tools::ReplaySetup setup{library,  settings, options.seed, options.language, storage ? &*storage : nullptr,
                                    &traceLog};
-    if (options.searchRuns > 0) return search(replay, setup, options.searchActions, options.searchRuns);
-    if (options.jitterRuns > 0)
-        return tryJitter(replay, setup, options.jitter.value_or(defaultJitter), options.jitterRuns);
-    return watch(jittered(replay, options.jitter.value_or(0), options.seed), setup, options.viewing);
+    tools::ReplayResult result = play(replay, setup, options);
+    library.throwIfFaulty();
+    return result;
 }
 
 } // namespace
