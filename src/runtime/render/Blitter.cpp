@@ -1,7 +1,5 @@
 #include "runtime/render/Blitter.h"
 
-#include <cairo.h>
-
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +15,7 @@ using Fixed = std::int64_t;
 
 // The compiler turns these into the vector registers of whatever processor it builds for.
 using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Quad = Pixel __attribute__((vector_size(16)));
 using Halves = std::uint64_t __attribute__((vector_size(16)));
 /// The channels of two pixels, each with a byte of room for a multiplication.
 using Channels = std::uint16_t __attribute__((vector_size(16)));
@@ -98,36 +97,86 @@ void blendRow(Sampler source, Channels opacity, Pixel* out, const Pixel* end) {
     if (out < end) *out = static_cast<Pixel>(blendPair<true>(source, across, opacity, *out));
 }
 
+/// Four pixels, each scaled by its own share, in 256ths.
+Quad scaled(Quad pixels, Quad shares) {
+    const auto factors = std::bit_cast<Channels>(shares | shares << 16);
+    const auto both = std::bit_cast<Channels>(pixels);
+    return std::bit_cast<Quad>((((both & 0xFF) * factors + 128) >> 8) | (((both >> 8) * factors + 128) & 0xFF00));
+}
+
+/// Lays up to four pixels over as many.
+inline void blendQuad(const Pixel* source, Pixel opacity, Pixel* out, std::size_t count) {
+    constexpr std::uint64_t bothOpaque = 0xFF000000FF000000;
+    Quad color{};
+    std::memcpy(&color, source, count * sizeof(Pixel));
+    const auto halves = std::bit_cast<Halves>(color);
+    if ((halves[0] | halves[1]) == 0) return;
+    if (opacity < 256 || (halves[0] & halves[1] & bothOpaque) != bothOpaque) {
+        if (opacity < 256) color = scaled(color, Quad{} + opacity);
+        Quad below{};
+        std::memcpy(&below, out, count * sizeof(Pixel));
+        const Quad uncovered = 255 - (color >> 24);
+        color += scaled(below, uncovered + (uncovered >> 7));
+    }
+    std::memcpy(out, &color, count * sizeof(Pixel));
+}
+
+std::uint16_t toOpacity(double alpha) {
+    return static_cast<std::uint16_t>(std::clamp(alpha, 0.0, 1.0) * 256);
+}
+
+Pixel* pixelAt(const PlacedImage& image, int x, int y) {
+    auto* pixels = reinterpret_cast<Pixel*>(cairo_image_surface_get_data(image.surface));
+    return pixels + static_cast<std::ptrdiff_t>(y - image.area.y) * image.area.width + (x - image.area.x);
+}
+
 } // namespace
 
-void blitTransformed(cairo_surface_t* source, const Matrix& toTarget, double alpha, cairo_surface_t* target,
+void blit(const PlacedImage& source, double alpha, const PlacedImage& target, const PixelRect& area) {
+    const PixelRect common = area.intersected(source.area);
+    if (common.area() == 0) return;
+    const Pixel opacity = toOpacity(alpha);
+    cairo_surface_flush(target.surface);
+    const Pixel* in = pixelAt(source, common.x, common.y);
+    Pixel* out = pixelAt(target, common.x, common.y);
+    for (int row = 0; row < common.height; ++row) {
+        const Pixel* rowIn = in + static_cast<std::ptrdiff_t>(row) * source.area.width;
+        Pixel* rowOut = out + static_cast<std::ptrdiff_t>(row) * target.area.width;
+        int x = 0;
+        for (; x + 4 <= common.width; x += 4) blendQuad(rowIn + x, opacity, rowOut + x, 4);
+        for (; x < common.width; ++x) blendQuad(rowIn + x, opacity, rowOut + x, 1);
+    }
+    cairo_surface_mark_dirty(target.surface);
+}
+
+void blitTransformed(const PlacedImage& source, const Matrix& toTarget, double alpha, const PlacedImage& target,
                      const PixelRect& area) {
-    const int width = cairo_image_surface_get_width(source);
-    const int height = cairo_image_surface_get_height(source);
-    const auto* pixels = reinterpret_cast<const Pixel*>(cairo_image_surface_get_data(source));
-    const Channels opacity = Channels{} + static_cast<std::uint16_t>(std::clamp(alpha, 0.0, 1.0) * 256);
+    if (source.area.area() == 0 || !toTarget.isInvertible()) return;
+    const Pixel* pixels = pixelAt(source, source.area.x, source.area.y);
+    const Channels opacity = Channels{} + toOpacity(alpha);
 
     // From the target's pixel numbers to the source's, both taken at the pixels' centres.
-    const Matrix back = Matrix::translation({-0.5, -0.5}) * toTarget.inverted() * Matrix::translation({0.5, 0.5});
+    const Matrix back = Matrix::translation({-0.5 - source.area.x, -0.5 - source.area.y}) * toTarget.inverted() *
+                        Matrix::translation({0.5, 0.5});
     const Fixed du = toFixed(back.a);
     const Fixed dv = toFixed(back.b);
 
-    cairo_surface_flush(target);
-    const int targetWidth = cairo_image_surface_get_width(target);
-    auto* targetPixels = reinterpret_cast<Pixel*>(cairo_image_surface_get_data(target));
+    cairo_surface_flush(target.surface);
+    Pixel* corner = pixelAt(target, area.x, area.y);
     for (int y = area.y; y < area.y + area.height; ++y) {
         // Starting every row at column 0 gives a pixel the same value whatever area it is painted in.
         const Fixed u = toFixed(back.c * y + back.tx);
         const Fixed v = toFixed(back.d * y + back.ty);
         Fixed first = area.x;
         Fixed last = area.x + area.width;
-        keepWithin(u, du, toFixed(width - 1), first, last);
-        keepWithin(v, dv, toFixed(height - 1), first, last);
-        Pixel* row = targetPixels + static_cast<std::ptrdiff_t>(y) * targetWidth;
-        if (first < last)
-            blendRow({pixels, width, u + first * du, v + first * dv, du, dv}, opacity, row + first, row + last);
+        keepWithin(u, du, toFixed(source.area.width - 1), first, last);
+        keepWithin(v, dv, toFixed(source.area.height - 1), first, last);
+        if (first >= last) continue;
+        Pixel* out = corner + static_cast<std::ptrdiff_t>(y - area.y) * target.area.width + (first - area.x);
+        blendRow({pixels, source.area.width, u + first * du, v + first * dv, du, dv}, opacity, out,
+                 out + (last - first));
     }
-    cairo_surface_mark_dirty(target);
+    cairo_surface_mark_dirty(target.surface);
 }
 
 } // namespace rt

@@ -1,14 +1,24 @@
 #pragma once
 
+#include "runtime/render/Cairo.h"
 #include "runtime/render/PixelRect.h"
-
-using cairo_surface_t = struct _cairo_surface;
 
 namespace rt {
 
-/// Lays `source`, smoothly turned and scaled by `toTarget`, over `area` of `target`. Both are ARGB images, and the
-/// source's outermost pixels must be empty. Most of a frame is spent here: Cairo does the same several times slower.
-void blitTransformed(cairo_surface_t* source, const Matrix& toTarget, double alpha, cairo_surface_t* target,
+/// An ARGB image, and the pixels of the canvas or of a picture that it stands for.
+struct PlacedImage {
+    cairo_surface_t* surface;
+    PixelRect area;
+};
+
+// Most of a frame is spent in these two, which are several times faster than Cairo on small areas.
+// They touch only `area`, which must lie within the target's.
+
+/// Lays `source` over `target`, pixel for pixel.
+void blit(const PlacedImage& source, double alpha, const PlacedImage& target, const PixelRect& area);
+
+/// Lays `source`, smoothly turned and scaled by `toTarget`, over `target`. Its outermost pixels must be empty.
+void blitTransformed(const PlacedImage& source, const Matrix& toTarget, double alpha, const PlacedImage& target,
                      const PixelRect& area);
 
 } // namespace rt

@@ -1,28 +1,23 @@
 #pragma once
 
-#include "runtime/render/DrawList.h"
+#include "runtime/render/Blitter.h"
 #include "runtime/render/RasterCache.h"
+#include "runtime/render/StampCache.h"
 
 #include <span>
 
 namespace rt {
 
-/// Paints draw lists at one scale and quality, from cached rasters wherever it can.
+/// Paints draw lists at one scale and quality, from cached pixels wherever it can.
 class Painter {
 public:
-    Painter(double scale, Quality quality, std::size_t spareBytes)
-        : scale_(scale), quality_(quality), rasters_(spareBytes, quality) {}
+    /// The caches are sized by the canvas.
+    Painter(double scale, Quality quality, const PixelRect& canvas);
 
     Quality quality() const { return quality_; }
 
-    /// Has the rasters made that painting those areas will need.
-    void prepare(const DrawList& list, const std::vector<PixelRect>& areas);
-
-    /// Paints `area` of the canvas anew.
-    void repaint(cairo_t* canvas, const DrawList& list, const PixelRect& area);
-
-    /// Ends a frame, and forgets the layers that `shown` no longer holds.
-    void finishFrame(const DrawList& shown);
+    /// Paints those areas of the canvas anew. `list` is all that the canvas shows; call it once a frame.
+    void repaint(const PlacedImage& canvas, const DrawList& list, const std::vector<PixelRect>& areas);
 
 private:
     /// The raster from which an item is painted, and whether it is copied pixel for pixel.
@@ -33,15 +28,21 @@ private:
 
     Plan planFor(const DrawItem& item) const;
     void collectRequests(const DrawItem& item, std::vector<RasterRequest>& requests) const;
+    void repaintArea(const PlacedImage& canvas, const DrawList& list, const PixelRect& area);
     bool hides(const DrawItem& item, const PixelRect& area);
-    void paint(cairo_t* context, std::span<const DrawItem> items, const PixelRect& area);
-    void paintItem(cairo_t* context, const DrawItem& item, const PixelRect& area);
-    cairo_surface_t* layerImage(const DrawItem& item);
+    void paint(std::span<const DrawItem> items, const PlacedImage& target, const PixelRect& area);
+    void paintRaster(const DrawItem& item, const Plan& plan, double alpha, const PlacedImage& target,
+                     const PixelRect& area);
+    /// The item by itself and at full alpha, in an image of the size of its bounds.
+    Surface imageOf(const DrawItem& item);
+    void forgetUnshown(const DrawList& shown);
 
     double scale_;
     Quality quality_;
     RasterCache rasters_;
-    std::unordered_map<std::uint64_t, Surface> layers_;
+    StampCache stamps_;
+    /// Of the items that cannot be painted straight from a raster, by their content.
+    std::unordered_map<std::uint64_t, Surface> images_;
 };
 
 } // namespace rt

@@ -27,8 +27,17 @@ struct PixelRect {
     bool overlaps(const PixelRect& other) const {
         return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
     }
-    bool contains(const PixelRect& other) const { return intersected(other).area() == other.area(); }
-    PixelRect intersected(const PixelRect& other) const { return around(toRect().intersected(other.toRect())); }
+    bool contains(const PixelRect& other) const {
+        return other.x >= x && other.y >= y && other.x + other.width <= x + width &&
+               other.y + other.height <= y + height;
+    }
+    PixelRect intersected(const PixelRect& other) const {
+        const int left = std::max(x, other.x);
+        const int top = std::max(y, other.y);
+        if (!overlaps(other)) return {};
+        return {left, top, std::min(x + width, other.x + other.width) - left,
+                std::min(y + height, other.y + other.height) - top};
+    }
     PixelRect united(const PixelRect& other) const {
         const int left = std::min(x, other.x);
         const int top = std::min(y, other.y);

@@ -4,19 +4,11 @@
 #include "runtime/render/Painter.h"
 
 namespace rt {
-namespace {
-
-/// Beside what is shown, the raster cache holds this many canvases' worth of pixels.
-constexpr std::size_t spareCanvases = 2;
-constexpr std::size_t leastSpareBytes = 3 << 20;
-
-} // namespace
 
 struct Renderer::State {
     double scale;
     PixelRect area;
     Surface canvas = makeSurface(area.width, area.height);
-    Context context{cairo_create(canvas.get())};
     std::optional<Painter> painter{};
     DrawList shown{};
 };
@@ -35,20 +27,16 @@ void Renderer::setScale(double scale) {
 }
 
 std::vector<PixelRect> Renderer::draw(const Stage& stage) {
-    auto& [scale, whole, canvas, context, painter, shown] = *state_;
+    auto& [scale, whole, canvas, painter, shown] = *state_;
     const Matrix toCanvas = Matrix::scaling(scale) * Matrix::translation({-view_.x, -view_.y});
     DrawList list = recordDrawList(stage, toCanvas, whole.toRect());
 
     const bool startsAfresh = !painter || painter->quality() != stage.quality;
-    if (startsAfresh)
-        painter.emplace(scale, stage.quality, std::max(leastSpareBytes, spareCanvases * 4 * whole.area()));
+    if (startsAfresh) painter.emplace(scale, stage.quality, whole);
     const std::vector<PixelRect> areas = startsAfresh ? std::vector{whole} : changedAreas(shown, list);
 
-    painter->prepare(list, areas);
-    for (const PixelRect& area : areas) painter->repaint(context.get(), list, area);
-    cairo_surface_flush(canvas.get());
+    painter->repaint({canvas.get(), whole}, list, areas);
     shown = std::move(list);
-    painter->finishFrame(shown);
     return areas;
 }
 
