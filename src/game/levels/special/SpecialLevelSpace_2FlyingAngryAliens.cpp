@@ -20,7 +20,7 @@ public:
         platform2.path = lowerTrack;
 
         addSlider();
-        addOneShotProp(*this, clip("dynamicDoor"),
+        addOneShotProp(*this, dynamicDoor,
                        {.sound = "SndSpace_RockFalling",
                         .volume = 0.4,
                         .from = "treeClick",
@@ -42,7 +42,7 @@ private:
     /// Star 1 moves with the slider, and stays where it is left.
     void addSlider() {
         makeInviting(*this, dragBut);
-        addObjectFollower(dragBut, star("star1").mc, false, "star1Drag");
+        addObjectFollower(dragBut, star1.mc, false, "star1Drag");
         disableMc(clip("starMask"));
 
         onPress(dragBut, [this] {
@@ -66,7 +66,7 @@ private:
 
     void hideHint() {
         rt::trace("hide");
-        hideMc(clip("arrowHint"));
+        hideMc(arrowHint);
     }
 
     QX_Platform& platform1 = device<QX_Platform>("dragPlatform1");
@@ -75,6 +75,9 @@ private:
     const QX_TreadButton& button2 = device<QX_TreadButton>("button2");
     const Body arrowHintDetector = body("arrowHintDetector");
     const Body platformBody1 = body("platformBody1");
+    QX_Star& star1 = star("star1");
+    const rt::ClipPtr dynamicDoor = clip("dynamicDoor");
+    const rt::ClipPtr arrowHint = clip("arrowHint");
     const rt::ClipPtr dragBut = clip("dragBut");
     bool star1Drag = false;
 };

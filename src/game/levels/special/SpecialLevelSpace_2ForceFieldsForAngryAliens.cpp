@@ -3,6 +3,11 @@
 namespace game {
 namespace {
 
+constexpr rt::Vec heroToss{2, -1.3};
+/// A balloon's scale under the pointer, and after the pointer has left.
+constexpr double OVER = 0.7;
+constexpr double OUT = 0.66;
+
 /// Level 7: two angry aliens, and two force fields to hang them in. One star is behind a door, one in a balloon.
 class SpecialLevelSpace_2ForceFieldsForAngryAliens : public BasicSpecialLevel {
 public:
@@ -10,7 +15,7 @@ public:
 
     void init() override {
         BasicSpecialLevel::init();
-        tossHero(*this, toss);
+        tossHero(*this, heroToss);
         toTheDeep({clip("alienAngry1"), clip("alienAngry2"), zorvo, clip("startTube"), clip("finishTube")});
 
         door1->gotoAndStop(1);
@@ -23,11 +28,6 @@ public:
     }
 
 private:
-    static constexpr rt::Vec toss{2, -1.3};
-    /// A balloon's scale under the pointer, and after the pointer has left.
-    static constexpr double OVER = 0.7;
-    static constexpr double OUT = 0.66;
-
     void openDoor() {
         door1->gotoAndPlay(1);
         star1.visibleMc();

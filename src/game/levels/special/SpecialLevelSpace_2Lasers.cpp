@@ -25,7 +25,7 @@ public:
 
     void init() override {
         BasicSpecialLevel::init();
-        device<QX_Alien>("alien1").setRotateDirection();
+        alienQX.setRotateDirection();
         platform1.path = track;
         for (const rt::ClipPtr& picture : {lazer1Mc, ray1Mc, ray2Mc, ray3Mc}) disableMc(picture);
         showDigit(firstDigit);
@@ -35,8 +35,8 @@ public:
             addObjectFollower(wallBody(part), clip(part), true, part, false);
             onceTouching(wallBody(part), body("deletePartBody"), [this, part] { deleteWallPart(part); });
         }
-        addWallButton(*this, clip("buttonDoor1"), {"compDoor2"});
-        addWallButton(*this, clip("buttonDoor2"), {"compDoor1"});
+        onPress(clip("buttonDoor1"), [this] { openDoorMouseDown(); });
+        onPress(clip("buttonDoor2"), [this] { openDoor2MouseDown(); });
         onceTouching(zorvoBody, body("teleportOff"), [this] { switchTeleportsOff(); });
     }
 
@@ -47,6 +47,9 @@ public:
     }
 
 private:
+    void openDoorMouseDown() { level->onActivateMovingBody(arr); }
+    void openDoor2MouseDown() { level->onActivateMovingBody(arr2); }
+
     void showDigit(int digit) {
         secondLazer = digit;
         timeTF->setText(std::to_string(digit));
@@ -91,10 +94,10 @@ private:
     }
 
     void bottlePour() {
-        if (stepsPoured == bottleSteps.size()) return;
+        if (bottleCounter > bottleSteps.size()) return;
         Sounds::playSound("SndSpace_Battery", 1.2);
-        clip("bottleMc")->gotoAndPlay(bottleSteps.at(stepsPoured++));
-        if (stepsPoured < bottleSteps.size()) return;
+        clip("bottleMc")->gotoAndPlay(bottleSteps.at(bottleCounter - 1));
+        if (++bottleCounter <= bottleSteps.size()) return;
 
         Sounds::playSound("SndSpace_PanelOpen", 1.5);
         Sounds::playSound("SndSpace_CorrectButton", 0.3);
@@ -108,9 +111,10 @@ private:
     }
 
     void wallCrash() {
-        if (partsLoose == wallParts.size()) return;
+        if (counterLazer > wallParts.size()) return;
         Sounds::playSound("SndSpace_L3_S3_Laser_rock", 0.7);
-        startDragWallBody(wallParts.at(partsLoose++));
+        startDragWallBody(wallParts.at(counterLazer - 1));
+        ++counterLazer;
     }
 
     void startDragWallBody(const std::string& part) {
@@ -133,6 +137,7 @@ private:
 
     Body wallBody(const std::string& part) const { return body(part + "_Body"); }
 
+    QX_Alien& alienQX = device<QX_Alien>("alien1");
     QX_Platform& platform1 = device<QX_Platform>("dragPlatform1");
     const QX_ComponentDoor& door1 = device<QX_ComponentDoor>("compDoor1");
     QX_Star& star1 = star("star1");
@@ -144,11 +149,14 @@ private:
     const rt::ClipPtr ray3Mc = clip("ray3Mc");
     const Body lazer1Body = body("lazer1Body");
     const Body lazer2Body = body("lazer2Body");
+    const GameLevel::Names arr{"compDoor2"};
+    const GameLevel::Names arr2{"compDoor1"};
     /// The digit shown; 0 during a volley.
     int secondLazer = firstDigit;
     bool flagAttack = false;
-    std::size_t partsLoose = 0;
-    std::size_t stepsPoured = 0;
+    /// The numbers, from 1, of the next wall part to come loose and of the bottle's next step.
+    std::size_t counterLazer = 1;
+    std::size_t bottleCounter = 1;
 };
 
 const RegisterScript<SpecialLevelSpace_2Lasers> registered("SpecialLevelSpace_2Lasers");

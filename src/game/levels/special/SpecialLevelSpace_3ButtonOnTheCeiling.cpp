@@ -3,6 +3,11 @@
 namespace game {
 namespace {
 
+constexpr rt::Timing shutterSwing{.time = 20_frames, .ease = rt::linear};
+constexpr double greenDoorLift = 50;
+constexpr rt::Timing greenDoorSlide{.time = 0.5_s, .ease = rt::linear};
+constexpr rt::Duration greenDoorWait = 0.5_s;
+
 /// Level 10: three buttons on the ceiling open the exit, while a winged alien patrols between floor and ceiling.
 class SpecialLevelSpace_3ButtonOnTheCeiling : public BasicSpecialLevel {
 public:
@@ -21,11 +26,6 @@ public:
     }
 
 private:
-    static constexpr rt::Timing shutterSwing{.time = 20_frames, .ease = rt::linear};
-    static constexpr double greenDoorLift = 50;
-    static constexpr rt::Timing greenDoorSlide{.time = 0.5_s, .ease = rt::linear};
-    static constexpr rt::Duration greenDoorWait = 0.5_s;
-
     void onGravityHintTrigger3() {
         rt::trace("сработал триггер");
         closeTubeMouth(*this, "doorTubeBody");

@@ -3,6 +3,8 @@
 namespace game {
 namespace {
 
+constexpr double coverDrop = 100;
+
 /// Level 14: the gravity button lies under a cover until the floor button is pressed. One star is under a hat.
 class SpecialLevelSpace_AngryAlienOutsmarting : public BasicSpecialLevel {
 public:
@@ -16,7 +18,7 @@ public:
         star1.disableMc();
         disableMc(clip("satelliteMc"));
         disableMc(clip("planetMc"));
-        toTheDeep(clip("shawlMc"));
+        toTheDeep(shawlMc);
 
         on(clip("buttonDoor1"), rt::Mouse::click, [this] { onButtonDoor1_Click(); });
         onPress(hatMc, [this] { liftHat(); });
@@ -38,8 +40,6 @@ public:
     }
 
 private:
-    static constexpr double coverDrop = 100;
-
     void onButtonDoor1_Click() {
         rt::trace(">>>> onButtonDoor1_Click");
         switchDoor("compDoor2");
@@ -61,6 +61,7 @@ private:
     }
 
     const rt::ClipPtr hatMc = clip("hatMc");
+    const rt::ClipPtr shawlMc = clip("shawlMc");
     const rt::ClipPtr coverGravityBtn = clip("coverGravityBtn");
     QX_Star& star1 = star("star1");
     bool hatIsArmed = true;

@@ -67,8 +67,12 @@ private:
         lower.setSolid(!doorFlag);
     }
 
-    const SlidingPlatform upper{body("upPlatform"), clip("upDragPlatform"), clip("buttonLight1")};
-    const SlidingPlatform lower{body("downPlatform"), clip("downDragPlatform"), clip("buttonLight2")};
+    const Body upBody = body("upPlatform");
+    const Body downBody = body("downPlatform");
+    const rt::ClipPtr upPlatformMc = clip("upDragPlatform");
+    const rt::ClipPtr downPlatformMc = clip("downDragPlatform");
+    const SlidingPlatform upper{upBody, upPlatformMc, clip("buttonLight1")};
+    const SlidingPlatform lower{downBody, downPlatformMc, clip("buttonLight2")};
     const rt::ClipPtr antMc = clip("antMc");
     const Body startAntBody = body("startAntBody");
     const Body destroyAntBody = body("destroyAntBody");

@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-constexpr rt::Vec toss{2, -1.3};
+constexpr rt::Vec heroToss{2, -1.3};
 constexpr rt::Duration barrierTurn = 120_frames;
 constexpr double barrierVolume = 0.5;
 constexpr double conveyorVolume = 0.6;
@@ -19,15 +19,15 @@ public:
     void init() override {
         BasicSpecialLevel::init();
         rt::trace(">>> SpecialLevelSpace_CatchingZorvo");
-        tossHero(*this, toss);
+        tossHero(*this, heroToss);
         conveyor.statusMotor = false;
 
         disableMc(clip("electro1Mc"));
         disableMc(clip("electro2Mc"));
         toTheDeep(clip("tubeStick"));
         electro1.switchOff();
-        takeTurns(electro1, false);
-        takeTurns(electro2, true);
+        takeTurns(electro1, flagElectro1);
+        takeTurns(electro2, flagElectro2);
 
         onPress(clip("buttonConveyor1"), [this] { switchConveyor(); });
     }
@@ -37,14 +37,15 @@ public:
     }
 
 private:
-    void takeTurns(const Barrier& barrier, bool on) {
-        if (on) {
+    void takeTurns(const Barrier& barrier, bool& armsNext) {
+        if (armsNext) {
             Sounds::playSound("SndSpace_Battery", barrierVolume);
             barrier.arm();
         } else {
             barrier.disarm();
         }
-        after(barrierTurn, [this, &barrier, on] { takeTurns(barrier, !on); });
+        armsNext = !armsNext;
+        after(barrierTurn, [this, &barrier, &armsNext] { takeTurns(barrier, armsNext); });
     }
 
     void switchConveyor() {
@@ -62,6 +63,9 @@ private:
     const Barrier electro2{body("electro2Body"), clip("electro2Mc")};
     const rt::ClipPtr cylinder = clip("cylinderMc");
     bool flagPlayConveyor = false;
+    /// Whether that barrier's next turn arms it.
+    bool flagElectro1 = false;
+    bool flagElectro2 = true;
 };
 
 const RegisterScript<SpecialLevelSpace_CatchingZorvo> registered("SpecialLevelSpace_CatchingZorvo");

@@ -7,7 +7,6 @@ namespace {
 constexpr double doorLift = 100;
 constexpr double fullTurn = 360;
 constexpr double ropeVolume = 0.7;
-constexpr int ropeLoops = 100000;
 constexpr auto ropeLoop = "sndRope";
 
 /// Level 1: two hints teach the gravity button; at the gate a panel uncovers the star that starts the winch.
@@ -22,22 +21,11 @@ public:
         addObjectFollower(body("grandpaBody"), clip("grandpaMc"));
         localise(*this, {"gravityHint", "starCollectingHint", "gravityHint2", "controlCenerMc"});
 
-        publishTraced(*this, "onGravityHintTrigger", [this] { showMc(gravityHint); });
-        publishTraced(*this, "onGravityHintTrigger2", [this] {
-            hideMc(gravityHint);
-            sinkHint(gravityHint);
-        });
-        publishTraced(*this, "onGravityHintTrigger3", [this] {
-            hideMc(gravityHint);
-            showMc(gravityHint2);
-            raiseHint(gravityHint2);
-        });
-        publishTraced(*this, "onGravityHintTrigger4", [this] {
-            hideMc(gravityHint);
-            hideMc(gravityHint2);
-            sinkHint(gravityHint2);
-        });
-        publishTraced(*this, "onCloseDoorTrigger", [this] { uncoverStar(); });
+        publishTraced(*this, "onGravityHintTrigger", [this] { onGravityHintTrigger(); });
+        publishTraced(*this, "onGravityHintTrigger2", [this] { onGravityHintTrigger2(); });
+        publishTraced(*this, "onGravityHintTrigger3", [this] { onGravityHintTrigger3(); });
+        publishTraced(*this, "onGravityHintTrigger4", [this] { onGravityHintTrigger4(); });
+        publishTraced(*this, "onCloseDoorTrigger", [this] { onCloseDoorTrigger(); });
     }
 
     void updateSpecialLevel() override {
@@ -51,7 +39,7 @@ public:
         rt::trace("Собрали звезду 1");
         hideMc(clip("arrowHint_Star1"));
         hideMc(starHint);
-        Sounds::playSound("SndConveyor", ropeVolume, 0, 0, ropeLoops, ropeLoop);
+        Sounds::playLoop("SndConveyor", ropeVolume, ropeLoop);
         pointAtStarsLeft(*this);
         liftDoor();
         turnWheel();
@@ -65,7 +53,26 @@ public:
     void onStar3Collected() override { hideMc(clip("arrowHint_Star3")); }
 
 private:
-    void uncoverStar() {
+    void onGravityHintTrigger() { showMc(gravityHint); }
+
+    void onGravityHintTrigger2() {
+        hideMc(gravityHint);
+        sinkHint(gravityHint);
+    }
+
+    void onGravityHintTrigger3() {
+        hideMc(gravityHint);
+        showMc(gravityHint2);
+        raiseHint(gravityHint2);
+    }
+
+    void onGravityHintTrigger4() {
+        hideMc(gravityHint);
+        hideMc(gravityHint2);
+        sinkHint(gravityHint2);
+    }
+
+    void onCloseDoorTrigger() {
         Sounds::playSound("SndSpace_PanelOpen");
         rt::tween(*starDoor, {.y = starDoor->y() - starDoor->height()}, {.time = 2_s, .ease = rt::linear});
         for (const rt::ClipPtr& hint : {starHint, clip("arrowHint_Star1")}) {

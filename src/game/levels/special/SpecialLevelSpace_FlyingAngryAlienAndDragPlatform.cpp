@@ -19,8 +19,8 @@ public:
         addObjectFollower(star1.mc, bowMc, true, "bow");
         platform1.path = ferryTrack;
 
-        addStarCover("planetWindowMc", "star2", "SndDoorRight", 1);
-        addStarCover("bushMc", "star3", "SndSpace_LeafDrop", 0.3);
+        addStarCover(planetWindowMc, "star2", "SndDoorRight", 1);
+        addStarCover(bushMc, "star3", "SndSpace_LeafDrop", 0.3);
 
         orangeLazerMc->visible = false;
         publish("onShowOrangeLazer", [this] { onShowOrangeLazer(); });
@@ -38,9 +38,9 @@ public:
     }
 
 private:
-    void addStarCover(const char* name, const char* starName, const char* sound, double volume) {
+    void addStarCover(const rt::ClipPtr& cover, const char* starName, const char* sound, double volume) {
         addOneShotProp(
-            *this, clip(name),
+            *this, cover,
             {.sound = sound, .volume = volume, .frees = starName, .highlighted = true, .getsOutOfTheWay = true});
     }
 
@@ -56,6 +56,8 @@ private:
 
     QX_Platform& platform1 = device<QX_Platform>("dragPlatform1");
     QX_Star& star1 = star("star1");
+    const rt::ClipPtr planetWindowMc = clip("planetWindowMc");
+    const rt::ClipPtr bushMc = clip("bushMc");
     const rt::ClipPtr bowMc = clip("bowMc");
     const rt::ClipPtr orangeLazerMc = clip("orangeLazerMc");
     const Body orangeLazerBody = body("orangeLazerBody");

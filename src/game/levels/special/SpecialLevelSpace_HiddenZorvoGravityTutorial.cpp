@@ -16,10 +16,14 @@ public:
             GameMechanics::changeLanguageMc(exitMc->clip("exitMc"));
         }
         toTheDeepUnder(device<QX_AlienAngry>("alienAngry1").alienMc, zorvo);
-        addWallButton(*this, clip("buttonDoor1"), {"compDoor2"});
-        publish("funcElectroOff",
-                [this] { disarmBarrier(body("electroBody"), clip("electroMc"), {.volume = 1, .fade = 8_frames}); });
+        onPress(clip("buttonDoor1"), [this] { level->onActivateMovingBody(arr); });
+        publish("funcElectroOff", [this] { funcElectroOff(); });
     }
+
+private:
+    void funcElectroOff() { disarmBarrier(body("electroBody"), clip("electroMc"), {.volume = 1, .fade = 8_frames}); }
+
+    const GameLevel::Names arr{"compDoor2"};
 };
 
 const RegisterScript<SpecialLevelSpace_HiddenZorvoGravityTutorial>

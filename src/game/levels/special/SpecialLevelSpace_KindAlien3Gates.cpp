@@ -18,7 +18,7 @@ struct Scanner {
     Body body;
     rt::ClipPtr mc;
     Barrier beam;
-    bool isSpent = false;
+    bool& isSpent;
 };
 
 /// Level 11: flips steer the kind alien into two scanners. Each scan opens a gate for the hero, and arms a beam.
@@ -44,7 +44,7 @@ public:
     void updateSpecialLevel() override {
         BasicSpecialLevel::updateSpecialLevel();
         if (!flagAlienInScanner && !alienDead && alienQX.body->touchesTag(tags::yellowKill)) alienDeadYelow();
-        for (Scanner& scanner : scanners) {
+        for (const Scanner& scanner : scanners) {
             if (scanner.isSpent || !checkHitTwoBodies(alienQX.body, scanner.body)) continue;
             scanner.isSpent = true;
             Sounds::playSound("SndSpace_scanner", 0.8);
@@ -82,10 +82,11 @@ private:
 
     // The scanners
 
-    Scanner findScanner(const std::string& n) const {
+    Scanner findScanner(const std::string& n, bool& isSpent) const {
         return {body("scannerBody" + n),
                 clip("scanner" + n + "Mc"),
-                {body("scanner" + n + "LazerBody"), clip("scanner" + n + "LazerMc"), tags::yellowKill}};
+                {body("scanner" + n + "LazerBody"), clip("scanner" + n + "LazerMc"), tags::yellowKill},
+                isSpent};
     }
 
     void alienInScanner(const Scanner& scanner) {
@@ -167,7 +168,9 @@ private:
     const rt::ClipPtr ufoPlate = clip("UfoPlateMc");
     const rt::ClipPtr flowerMc = clip("flowerMc");
     const int closingIndex = flowerMc->frameOfLabel("closeFlower").value() - 1;
-    std::array<Scanner, 2> scanners{findScanner("1"), findScanner("2")};
+    bool flagScanner1 = false;
+    bool flagScanner2 = false;
+    const std::array<Scanner, 2> scanners{findScanner("1", flagScanner1), findScanner("2", flagScanner2)};
     bool alienDead = false;
     /// Launched, and not yet back at its place.
     bool alienStart = false;

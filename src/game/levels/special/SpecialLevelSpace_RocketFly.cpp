@@ -13,6 +13,7 @@ constexpr double deadZone = 4;
 constexpr double entryStep = 4;
 constexpr double entryClimb = 190;
 
+/// Where the view begins, and how many tiles of the sky it needs at once.
 struct Start {
     double levelY;
     int tiles;
@@ -41,8 +42,10 @@ public:
         BasicSpecialLevel::init();
         zorvoBody->setMotion(rt::Motion::kinematic);
         zorvo->visible = false;
-        addObjectFollower(rocketMc, body("rocketBody"), true, "rocket");
-        for (const auto* name : {"star1", "star2", "star3"}) addStar(star(name));
+        addObjectFollower(rocketMc, rocketBody, true, "rocket");
+        addStar("star1", [this] { star1MouseDown(); });
+        addStar("star2", [this] { star2MouseDown(); });
+        addStar("star3", [this] { star3MouseDown(); });
         hintMc->setAlpha(0);
 
         const double mouseX = mousePosition().x;
@@ -60,12 +63,12 @@ public:
 
     void updateSpecialLevel() override {
         BasicSpecialLevel::updateSpecialLevel();
-        if (state == State::flying) {
+        if (isFlying()) {
             climb();
             steer();
         }
-        if (tutorial && rocketDetectBody->touches(endTutorialBody)) endTutorial();
-        if (state == State::flying && rocketDetectBody->touches(finishZorvoRocket)) finishFlyRocket();
+        if (tutorial && checkHitTwoBodies(rocketDetectBody, endTutorialBody)) endTutorial();
+        if (isFlying() && checkHitTwoBodies(rocketDetectBody, finishZorvoRocket)) finishFlyRocket();
         rt::guarded("111", [this] {
             sky.follow(rocketMc->y());
             obstacles.follow(rocketMc->y());
@@ -74,7 +77,7 @@ public:
     }
 
 private:
-    enum class State { flying, crashed, finishing };
+    bool isFlying() const { return !rocketDead && !rocketIsFinished; }
 
     void climb() {
         level->setY(level->y() + ROCKET_SPEED);
@@ -101,7 +104,7 @@ private:
 
     void examineContacts() {
         for (const Body& other : rocketDetectBody->touching()) {
-            if (other->bodyType == tags::barrier && state == State::flying) {
+            if (other->bodyType == tags::barrier && isFlying()) {
                 other->bodyType = tags::none;
                 return rocketCrash();
             }
@@ -112,13 +115,20 @@ private:
         }
     }
 
-    void addStar(QX_Star& prize) {
+    void addStar(std::string_view name, Action onMouseDown) {
+        QX_Star& prize = star(name);
         prize.starForLevelRocketFly();
         toTheDeepUnder(prize.mc, rocketMc);
-        onFirstPress(prize.mc, [this, &prize] {
-            prize.setStarOnScrollLevel();
-            starEffect(*prize.mc);
-        });
+        onFirstPress(prize.mc, std::move(onMouseDown));
+    }
+
+    void star1MouseDown() { collect(star("star1")); }
+    void star2MouseDown() { collect(star("star2")); }
+    void star3MouseDown() { collect(star("star3")); }
+
+    void collect(QX_Star& prize) {
+        prize.setStarOnScrollLevel();
+        starEffect(*prize.mc);
     }
 
     void starEffect(rt::Clip& mc) {
@@ -133,7 +143,7 @@ private:
     }
 
     void rocketCrash() {
-        state = State::crashed;
+        rocketDead = true;
         rt::engine().tweens().removeAll();
         Sounds::playSound("SndSpace_Loud_Crash_1", 0.7);
         Sounds::playSound("SndFall", 0.9, 0.2);
@@ -149,7 +159,7 @@ private:
     }
 
     void finishFlyRocket() {
-        state = State::finishing;
+        rocketIsFinished = true;
         stopUpdateObjectFollower("rocket");
         rt::tween(*rocketMc, {.x = middleX, .y = rocketMc->y() - lastClimb}, {.time = 40_frames, .ease = rt::linear})
             .then(scope, [this] { bumpIntoSaucer(); });
@@ -169,6 +179,7 @@ private:
     const rt::ClipPtr rocketMc = clip("rocketMc");
     const rt::ClipPtr alienUfo = clip("alienUfo");
     const rt::ClipPtr hintMc = clip("hintMc");
+    const Body rocketBody = body("rocketBody");
     const Body rocketDetectBody = body("rocketDetectBody");
     const Body endTutorialBody = body("endTutorialBody");
     const Body finishZorvoRocket = body("finishZorvoRocket");
@@ -179,7 +190,8 @@ private:
     const Start opening = tutorial ? firstStart : restart;
     Obstacles obstacles{*level};
     TiledSky sky{*clip("bigScrollFon"), opening.tiles};
-    State state = State::flying;
+    bool rocketDead = false;
+    bool rocketIsFinished = false;
     double numCounter = 0;
 };
 

@@ -17,6 +17,8 @@ constexpr int leafCount = 8;
 /// Each piece of the puzzle slides this far from its own side to where they meet.
 constexpr rt::Point puzzleCentre{236.2, 428.75};
 constexpr double puzzleTravel = 52;
+constexpr rt::Rect leftTrack{puzzleCentre.x - puzzleTravel, puzzleCentre.y, puzzleTravel, 0};
+constexpr rt::Rect rightTrack{puzzleCentre.x, puzzleCentre.y, puzzleTravel, 0};
 constexpr double puzzleSlack = 1e-6;
 
 /// Level 6: the rocket crashes in the jungle and throws the hero out. A restart begins at the wreck.
@@ -30,13 +32,10 @@ public:
         zorvoRocketMc->gotoAndStop(brokenFrame);
         boomMc->visible = false;
         for (int number = 2; number <= leafCount; ++number) addLeaf(clip("list" + std::to_string(number)));
-        addWallButton(*this, clip("buttonDoor1"), {"compDoor2"});
+        onPress(clip("buttonDoor1"), [this] { openDoorMouseDown(); });
 
         onceTouching(windowBody, body("escapeZorvo"), [this] { popPorthole(); });
-        onceTouching(windowBody, body("crackBody"), [this] {
-            portholeMc->gotoAndStop(brokenFrame);
-            windowBody->fallDownForGood();
-        });
+        onceTouching(windowBody, body("crackBody"), [this] { crackPorthole(); });
         if (GameMechanics::isLevelRestarted) {
             skipIntro();
         } else {
@@ -98,6 +97,11 @@ private:
         zorvoFlyFromTheRocket();
     }
 
+    void crackPorthole() {
+        portholeMc->gotoAndStop(brokenFrame);
+        windowBody->fallDownForGood();
+    }
+
     void zorvoFlyFromTheRocket() {
         zorvo->restoreBody();
         tossHero(*this, heroThrow);
@@ -113,6 +117,8 @@ private:
     }
 
     double uncoveredY() const { return coverBtn->y() + coverBtn->height() + coverClearance; }
+
+    void openDoorMouseDown() { level->onActivateMovingBody(arr); }
 
     void addLeaf(const rt::ClipPtr& leaf) {
         makeInviting(*this, leaf);
@@ -137,15 +143,20 @@ private:
         door1Mc->gotoAndStop(1);
         centralPuzzleMc->visible = false;
         centralPuzzleMc->setAlpha(0);
-        addPiece(leftPuzzleMc, puzzleCentre.x - puzzleTravel);
-        addPiece(rightPuzzleMc, puzzleCentre.x);
+        makeInviting(*this, leftPuzzleMc);
+        makeInviting(*this, rightPuzzleMc);
+        onPress(leftPuzzleMc, [this] { leftPuzzleMcMouseDown(); });
+        onPress(rightPuzzleMc, [this] { rightPuzzleMcMouseDown(); });
+        onRelease([this] { endMouseUp(); });
         once([this] { return isHome(*leftPuzzleMc) && isHome(*rightPuzzleMc); }, [this] { solvePuzzle(); });
     }
 
-    void addPiece(const rt::ClipPtr& piece, double leastX) {
-        makeInviting(*this, piece);
-        onPress(piece, [piece, leastX] { piece->startDrag({leastX, puzzleCentre.y, puzzleTravel, 0}); });
-        onRelease([piece] { piece->stopDrag(); });
+    void leftPuzzleMcMouseDown() { leftPuzzleMc->startDrag(leftTrack); }
+    void rightPuzzleMcMouseDown() { rightPuzzleMc->startDrag(rightTrack); }
+
+    void endMouseUp() {
+        leftPuzzleMc->stopDrag();
+        rightPuzzleMc->stopDrag();
     }
 
     static bool isHome(const rt::Clip& piece) { return std::abs(piece.x() - puzzleCentre.x) < puzzleSlack; }
@@ -178,6 +189,7 @@ private:
     const Body windowBody = body("portholeBody");
     const Body reverseBody = body("reverceBody");
     const Body flyListPos = body("flyListPos");
+    const GameLevel::Names arr{"compDoor2"};
 };
 
 const RegisterScript<SpecialLevelSpace_RocketLanding> registered("SpecialLevelSpace_RocketLanding");

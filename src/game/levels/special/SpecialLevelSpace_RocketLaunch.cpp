@@ -37,18 +37,18 @@ public:
 
         // The level hands out its gravity after this, so the hero's own has to wait for the first frame.
         once([] { return true; }, [this] { zorvoBody->setOwnGravity(lightGravity); });
-        onceTouching(zorvoBody, body("zorvoGravity"), [this] {
+        onceTouching(zorvoBody, zorvoGravity, [this] {
             zorvoBody->fallDownForGood();
             zorvo->blockFromClicks();
         });
-        onceTouching(zorvoBody, body("zorvoStopBody"), [this] { upLift(); });
+        onceTouching(zorvoBody, zorvoStopBody, [this] { upLift(); });
     }
 
     void updateSpecialLevel() override {
         BasicSpecialLevel::updateSpecialLevel();
         if (flagZorvoStop) zorvoBody->quietenBody();
         const rt::Vec velocity = zorvoBody->linearVelocity();
-        if (zorvoBody->touches(specialForceBody) && velocity.x < draughtSpeed) {
+        if (checkHitTwoBodies(zorvoBody, specialForceBody) && velocity.x < draughtSpeed) {
             zorvoBody->setLinearVelocity(velocity + rt::Vec{draughtGain, 0});
         }
     }
@@ -122,6 +122,8 @@ private:
         smoking.end();
     }
 
+    const Body zorvoGravity = body("zorvoGravity");
+    const Body zorvoStopBody = body("zorvoStopBody");
     const Body specialForceBody = body("specialForceBody");
     const Body liftBody = body("liftBody");
     const rt::ClipPtr rocketMc = clip("rocketFull");

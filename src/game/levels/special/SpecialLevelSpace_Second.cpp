@@ -28,11 +28,13 @@ public:
         GameMechanics::changeLanguageMc(clickHint->clip("hintClickZorvo"));
         GameMechanics::changeLanguageMc(clickAgainHint->clip("textMc"));
 
-        publish("openUpDownDoor", [this] {
-            rt::trace("---------openUpDownDoor---------");
-            if (button.isPressed) Sounds::playSound("SndSpace_PanelOpen");
-        });
-        publishHints();
+        publish("openUpDownDoor", [this] { openUpDownDoor(); });
+        publishTraced(*this, "onZorvoStopTrigger", [this] { onZorvoStopTrigger(); });
+        publishTraced(*this, "onZorvoHideClickAgainTrigger", [this] { onZorvoHideClickAgainTrigger(); });
+        publishTraced(*this, "onGravityHintTrigger2", [this] { onGravityHintTrigger2(); });
+        publishTraced(*this, "onZorvoHintStarsBodyTrigger", [this] { onZorvoHintStarsBodyTrigger(); });
+        publishTraced(*this, "onGravityHintTrigger3", [this] { onGravityHintTrigger3(); });
+        publishTraced(*this, "onGravityHintTrigger4", [this] { onGravityHintTrigger4(); });
     }
 
     void updateSpecialLevel() override {
@@ -53,24 +55,32 @@ public:
     void onStar3Collected() override { hideMc(clip("arrowHint_Star3")); }
 
 private:
-    void publishHints() {
-        publishTraced(*this, "onZorvoStopTrigger", [this] {
-            reveal(clickHint);
-            startUpdateObjectFollower(hintFollower);
-            flagHintClickZorvo = true;
-        });
-        publishTraced(*this, "onZorvoHideClickAgainTrigger", [this] { hideMc(clickAgainHint); });
-        publishTraced(*this, "onGravityHintTrigger2", [this] {
-            reveal(gravityHint);
-            raiseHint(gravityHint2);
-        });
-        publishTraced(*this, "onZorvoHintStarsBodyTrigger", [this] {
-            hideMc(gravityHint);
-            pointAtStarsLeft(*this);
-        });
-        publishTraced(*this, "onGravityHintTrigger3", [this] { showMc(gravityHint2); });
-        publishTraced(*this, "onGravityHintTrigger4", [this] { hideMc(gravityHint2); });
+    void openUpDownDoor() {
+        rt::trace("---------openUpDownDoor---------");
+        if (button.isPressed) Sounds::playSound("SndSpace_PanelOpen");
     }
+
+    void onZorvoStopTrigger() {
+        reveal(clickHint);
+        startUpdateObjectFollower(hintFollower);
+        flagHintClickZorvo = true;
+    }
+
+    void onZorvoHideClickAgainTrigger() { hideMc(clickAgainHint); }
+
+    void onGravityHintTrigger2() {
+        reveal(gravityHint);
+        raiseHint(gravityHint2);
+    }
+
+    void onZorvoHintStarsBodyTrigger() {
+        hideMc(gravityHint);
+        pointAtStarsLeft(*this);
+    }
+
+    void onGravityHintTrigger3() { showMc(gravityHint2); }
+
+    void onGravityHintTrigger4() { hideMc(gravityHint2); }
 
     static void reveal(const rt::ClipPtr& hint) {
         hint->visible = true;

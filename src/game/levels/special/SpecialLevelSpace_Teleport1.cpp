@@ -17,30 +17,38 @@ public:
         toTheDeep({alienQX.mc, clip("mask1Mc")});
 
         onceTouching(zorvoBody, body("mouthTubeDetector"), [this] { closeTubeMouth(*this, "doorBarier"); });
-        onceTouching(zorvoBody, body("closeDoor1"), [this] { switchDoor("compDoor1"); });
-        lockStar("star1", "doorsStar1", "button1");
-        lockStar("star2", "doorsStar2", "button4");
-        lockStar("star3", "doorsStar3", "button5");
+        onceTouching(zorvoBody, body("closeDoor1"), [this] { level->onActivateMovingBody(arrDoor1); });
+        lockStar(star1, clip("doorsStar1"), treadButton1);
+        lockStar(star2, clip("doorsStar2"), treadButton4);
+        lockStar(star3, clip("doorsStar3"), treadButton5);
         once([this] { return treadButton2.isPressed && checkHitTwoBodies(alienQX.body, closeDoor2); },
-             [this] { switchDoor("compDoor3"); });
+             [this] { level->onActivateMovingBody(arrDoor3); });
     }
 
 private:
     /// Keeps a star behind its doors until that button is pressed.
-    void lockStar(std::string_view starName, std::string_view doorsName, std::string_view buttonName) {
-        QX_Star& prize = star(starName);
+    void lockStar(QX_Star& prize, const rt::ClipPtr& doors, const QX_TreadButton& button) {
         prize.disableMc();
-        once([&button = device<QX_TreadButton>(buttonName)] { return button.isPressed; },
-             [&prize, doors = clip(doorsName)] {
-                 Sounds::playSound("SndDoorLeft");
-                 doors->gotoAndPlay(1);
-                 prize.enableMc();
-             });
+        once([&button] { return button.isPressed; }, [&prize, doors] { openStarDoors(prize, *doors); });
+    }
+
+    static void openStarDoors(QX_Star& prize, rt::Clip& doors) {
+        Sounds::playSound("SndDoorLeft");
+        doors.gotoAndPlay(1);
+        prize.enableMc();
     }
 
     QX_Alien& alienQX = device<QX_Alien>("alien1");
+    const QX_TreadButton& treadButton1 = device<QX_TreadButton>("button1");
     const QX_TreadButton& treadButton2 = device<QX_TreadButton>("button2");
+    const QX_TreadButton& treadButton4 = device<QX_TreadButton>("button4");
+    const QX_TreadButton& treadButton5 = device<QX_TreadButton>("button5");
+    QX_Star& star1 = star("star1");
+    QX_Star& star2 = star("star2");
+    QX_Star& star3 = star("star3");
     const Body closeDoor2 = body("closeDoor2");
+    const GameLevel::Names arrDoor1{"compDoor1"};
+    const GameLevel::Names arrDoor3{"compDoor3"};
 };
 
 const RegisterScript<SpecialLevelSpace_Teleport1> registered("SpecialLevelSpace_Teleport1");

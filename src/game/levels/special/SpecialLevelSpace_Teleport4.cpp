@@ -25,21 +25,20 @@ public:
 
     void init() override {
         BasicSpecialLevel::init();
-        device<QX_Alien>("alien1").setRotateDirection();
+        alienQX.setRotateDirection();
 
         clip("buttonLight1")->gotoAndStop(lampLit);
         clip("buttonLight3")->gotoAndStop(lampLit);
-        addWallButton(*this, clip("buttonDoor1"), {"compDoor1", "compDoor2", "compDoor3"},
-                      {"buttonLight1", "buttonLight2", "buttonLight3"});
+        onPress(clip("buttonDoor1"), [this] { switchDoorsAndLamps(); });
         after(barriersStart, [this] {
-            blinkBarrier(*this, {body("electro1Body"), clip("electro1Mc")});
-            blinkBarrier(*this, {body("electro2Body"), clip("electro2Mc")});
+            blinkBarrier(*this, {electro1Body, electro1Mc});
+            blinkBarrier(*this, {electro2Body, electro2Mc});
         });
 
         disableMc(tentacleMc);
         disableMc(tentacle2Mc);
         moveTentacles(tentaclesDown, tentaclesUp);
-        addObjectFollower(tentacle2Mc, star("star1").mc, true, "star1Drag");
+        addObjectFollower(tentacle2Mc, star1.mc, true, "star1Drag");
 
         addBalloon(*this, clip("baloonMc1"), "star2");
         addBalloon(*this, clip("baloonMc3"));
@@ -53,8 +52,13 @@ public:
     }
 
 private:
+    void switchDoorsAndLamps() {
+        level->onActivateMovingBody(arr);
+        level->onTreadLightButtonPress(arr2);
+    }
+
     void moveTentacles(TentacleStep step, TentacleStep next) {
-        if (iStarCollected("star1")) return;
+        if (star1.isCollected) return;
         for (const rt::ClipPtr& tentacle : {tentacleMc, tentacle2Mc}) {
             rt::tween(*tentacle, {.y = step.y}, {.time = tentacleMove, .delay = step.delay, .ease = rt::linear});
         }
@@ -62,20 +66,29 @@ private:
     }
 
     void pressFlower() {
-        if (flowerPresses == flowerLabels.size()) return;
+        if (numFlower > flowerLabels.size()) return;
         Sounds::playSound("SndFireWater", 0.5);
-        flowerMc->gotoAndPlay(flowerLabels[flowerPresses++]);
-        if (flowerPresses < flowerLabels.size()) return;
+        flowerMc->gotoAndPlay(flowerLabels.at(numFlower - 1));
+        if (++numFlower <= flowerLabels.size()) return;
         star3.visibleMc();
         star3.enableMc();
         disableMc(flowerMc);
     }
 
+    QX_Alien& alienQX = device<QX_Alien>("alien1");
+    const GameLevel::Names arr{"compDoor1", "compDoor2", "compDoor3"};
+    const GameLevel::Names arr2{"buttonLight1", "buttonLight2", "buttonLight3"};
+    const Body electro1Body = body("electro1Body");
+    const Body electro2Body = body("electro2Body");
+    const rt::ClipPtr electro1Mc = clip("electro1Mc");
+    const rt::ClipPtr electro2Mc = clip("electro2Mc");
     const rt::ClipPtr tentacleMc = clip("tentacleMc");
     const rt::ClipPtr tentacle2Mc = clip("tentacle2Mc");
     const rt::ClipPtr flowerMc = clip("flowerMc");
+    QX_Star& star1 = star("star1");
     QX_Star& star3 = star("star3");
-    std::size_t flowerPresses = 0;
+    /// The number of the next press, from 1.
+    std::size_t numFlower = 1;
 };
 
 const RegisterScript<SpecialLevelSpace_Teleport4> registered("SpecialLevelSpace_Teleport4");

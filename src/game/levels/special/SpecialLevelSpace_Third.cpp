@@ -19,13 +19,21 @@ public:
         addObjectFollower(door, body("doorBody"), true, "bodyMove");
         localise(*this, {"hint_Tutorial2"});
 
-        publish("onZorvoSpeedHintTrigger", [this] { showMc(clip("hint_Tutorial2")); });
-        publish("openDoorButton", [this] { moveDoor(doorOpen, "SndDoorRight"); });
-        publish("onZorvoCloseDoorHintTrigger", [this] { moveDoor(doorShut, "SndDoorLeft"); });
-        publish("onZorvo3StarTrigger", [] {});
+        publish("onZorvoSpeedHintTrigger", [this] { onZorvoSpeedHintTrigger(); });
+        publish("openDoorButton", [this] { openDoorButton(); });
+        publish("onZorvoCloseDoorHintTrigger", [this] { onZorvoCloseDoorHintTrigger(); });
+        publish("onZorvo3StarTrigger", [this] { onZorvo3StarTrigger(); });
     }
 
 private:
+    void onZorvoSpeedHintTrigger() { showMc(clip("hint_Tutorial2")); }
+
+    void openDoorButton() { moveDoor(doorOpen, "SndDoorRight"); }
+
+    void onZorvoCloseDoorHintTrigger() { moveDoor(doorShut, "SndDoorLeft"); }
+
+    void onZorvo3StarTrigger() {}
+
     void moveDoor(rt::Point place, std::string_view sound) {
         Sounds::playSound(sound);
         rt::tween(*door, {.x = place.x, .y = place.y}, {.time = 20_frames, .ease = rt::linear});

@@ -18,6 +18,14 @@ constexpr std::array haloPens{rt::Pen{.line = rt::Color::rgb(0xFF4A5E, 0.16), .l
                               rt::Pen{.line = rt::Color::rgb(0xFF8A96, 0.4), .lineWidth = 7}};
 constexpr double coverDownY = 525;
 
+/// What a beam meets first.
+struct NearestHit {
+    bool m_hit = false;
+    rt::Vec m_point{};
+    Body m_body{};
+};
+
+/// A quarter of the block of ice, and how it flies off.
 struct IcePiece {
     std::string_view picture;
     std::string_view body;
@@ -62,7 +70,7 @@ public:
         BasicSpecialLevel::updateSpecialLevel();
         BeamEnds ends;
         for (std::size_t beam = 0; beam < beamCount; ++beam) {
-            ends.at(beam) = castBeam(gun->rotation() + static_cast<double>(beam) * rightAngle);
+            ends.at(beam) = castBeam(rotationAngle + static_cast<double>(beam) * rightAngle);
         }
         drawBeams(ends);
     }
@@ -70,26 +78,29 @@ public:
 private:
     using BeamEnds = std::array<rt::Point, beamCount>;
 
-    rt::Point getRaycastFinalPoint(double degrees) const {
+    rt::Point getFinalPoint(double degrees, double length) const {
         const double angle = rt::toRadians(degrees);
-        return startRaycastPoint + rt::Point{std::cos(angle), std::sin(angle)} * beamReach;
+        return startRaycastPoint + rt::Point{std::cos(angle), std::sin(angle)} * length;
     }
+
+    rt::Point getRaycastFinalPoint(double degrees) const { return getFinalPoint(degrees, beamReach); }
 
     /// Gives the point at which the beam ends, and kills the hero if it ends on him.
     rt::Point castBeam(double degrees) {
         const rt::Point farEnd = getRaycastFinalPoint(degrees);
-        std::optional<rt::RayHit> nearest;
+        NearestHit nearest;
         level->m_world->rayCast(toMetres(startRaycastPoint), toMetres(farEnd), [&](const rt::RayHit& hit) {
-            if (hit.body.as<PhysicsBodyExtension>()->bodyType == tags::transparent) return 1.0;
-            nearest = hit;
+            const Body met = hit.body.as<PhysicsBodyExtension>();
+            if (met->bodyType == tags::transparent) return 1.0;
+            nearest = {.m_hit = true, .m_point = hit.point, .m_body = met};
             return hit.fraction;
         });
-        if (!nearest) return farEnd;
-        if (nearest->body.as<PhysicsBodyExtension>() == zorvoBody) {
+        if (!nearest.m_hit) return farEnd;
+        if (nearest.m_body == zorvoBody) {
             zorvo->showAnim(Zorvo::Anim::yellowKill);
             zorvoBody->bodyType = tags::transparent;
         }
-        return toPixels(nearest->point);
+        return toPixels(nearest.m_point);
     }
 
     /// The beams span most of the stage, so a cross that stands still is not painted again.
@@ -106,6 +117,7 @@ private:
 
     void updateRotator(double delta) {
         if (delta != 0) gun->setRotation(gun->rotation() + std::copysign(ROTATE_SPEED, delta));
+        rotationAngle = gun->rotation();
     }
 
     void onDoorStarOpen() {
@@ -137,6 +149,7 @@ private:
     QX_Star& star1 = star("star1");
     QX_Star& star3 = star("star3");
     const rt::Point startRaycastPoint = gun->position();
+    double rotationAngle = gun->rotation();
     const std::shared_ptr<rt::Shape> animMc = std::make_shared<rt::Shape>();
     std::array<rt::ClipPtr, beamCount> sparks;
     BeamEnds drawnEnds{};

@@ -9,24 +9,35 @@ namespace game {
 
 namespace {
 
-constexpr double tileHeight = rt::Stage::area.height;
+constexpr double stageHeight = rt::Stage::area.height;
 constexpr double skyTop = -4700;
 
 } // namespace
 
 TiledSky::TiledSky(rt::DisplayObject& picture, int attachedAtStart) {
-    const rt::Rect whole = picture.localBounds();
-    const int count = static_cast<int>(std::ceil(whole.height / tileHeight));
-    for (int index = 0; index < count; ++index) {
-        const rt::Rect band{whole.x, whole.y + index * tileHeight, whole.width, tileHeight};
-        const auto& tile = arrBigFon.emplace_back(std::make_shared<rt::Bitmap>(picture, band));
-        tile->name = "tile_" + std::to_string(index);
-        tile->setY(skyTop + index * tileHeight);
-        if (index >= count - attachedAtStart) spriteFon->addChild(tile);
-    }
+    trainingBigScrollFon(picture);
+    draw3BigFon(attachedAtStart);
     rt::Container& level = *picture.parent();
-    level.addChildAt(spriteFon, level.childIndex(picture));
+    const int imageIndex = level.childIndex(picture);
+    level.addChildAt(spriteFon, imageIndex);
     level.removeChild(picture);
+}
+
+void TiledSky::trainingBigScrollFon(const rt::DisplayObject& picture) {
+    const rt::Rect whole = picture.localBounds();
+    const int count = static_cast<int>(std::ceil(whole.height / stageHeight));
+    for (int index = 0; index < count; ++index) {
+        const rt::Rect band{whole.x, whole.y + index * stageHeight, whole.width, stageHeight};
+        arrBigFon.emplace_back(std::make_shared<rt::Bitmap>(picture, band))->name = "tile_" + std::to_string(index);
+    }
+}
+
+void TiledSky::draw3BigFon(int attachedAtStart) {
+    for (int index = 0; const rt::DisplayObjectPtr& tile : arrBigFon) {
+        tile->setY(skyTop + index * stageHeight);
+        if (index >= std::ssize(arrBigFon) - attachedAtStart) spriteFon->addChild(tile);
+        ++index;
+    }
 }
 
 void TiledSky::follow(double rocketY) {

@@ -14,6 +14,10 @@ public:
     void follow(double rocketY);
 
 private:
+    /// The first cuts the tiles, and the second lays them out.
+    void trainingBigScrollFon(const rt::DisplayObject& picture);
+    void draw3BigFon(int attachedAtStart);
+
     /// The top one first.
     std::vector<rt::DisplayObjectPtr> arrBigFon;
     const rt::ContainerPtr spriteFon = std::make_shared<rt::Container>();

@@ -9,8 +9,9 @@ namespace {
 
 constexpr rt::Duration timeOn = rt::frames(60);
 constexpr rt::Duration timeOff = rt::frames(80);
-constexpr rt::Duration blinkFade = rt::frames(20);
-constexpr rt::Duration halfBlinkFade = rt::frames(10);
+/// How long a blink fades.
+constexpr rt::Duration TIME_ELECTRO = rt::frames(20);
+constexpr rt::Duration halfFade = rt::frames(10);
 
 } // namespace
 
@@ -39,11 +40,11 @@ void blinkBarrier(BasicSpecialLevel& script, const Barrier& barrier, Blinking ho
         how.startsOn = !how.startsOn;
         if (how.startsOn) {
             if (!how.sound.empty()) Sounds::playSound(how.sound, how.volume);
-            script.after(halfBlinkFade, [barrier] { barrier.body->bodyType = barrier.tag; });
+            script.after(halfFade, [barrier] { barrier.body->bodyType = barrier.tag; });
         } else {
             barrier.body->bodyType = tags::none;
         }
-        rt::tween(*barrier.picture, {.alpha = how.startsOn ? 1 : 0}, {.time = blinkFade})
+        rt::tween(*barrier.picture, {.alpha = how.startsOn ? 1 : 0}, {.time = TIME_ELECTRO})
             .then(script.scope, [&script, barrier, how] { blinkBarrier(script, barrier, how); });
     });
 }

@@ -17,6 +17,7 @@ struct Barrier {
     void switchOff() const;
 };
 
+/// How loud a barrier goes off, and how slowly.
 struct Disarming {
     double volume = 1;
     rt::Duration fade{};
@@ -25,6 +26,7 @@ struct Disarming {
 /// Disarms an electric barrier with the sound of its battery.
 void disarmBarrier(const Body& body, const rt::DisplayObjectPtr& picture, const Disarming& how);
 
+/// How a barrier blinks.
 struct Blinking {
     /// Whether the cycle starts with the barrier's time on, or with its time off.
     bool startsOn = true;

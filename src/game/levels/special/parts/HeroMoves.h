@@ -12,6 +12,7 @@ void tossHero(BasicSpecialLevel& script, rt::Vec velocity);
 /// Moves the hero as far as the platform has moved, if he is on it. Call it in each frame in which he may ride.
 void carryHero(BasicSpecialLevel& script, const QX_Platform& platform);
 
+/// What differs from one level's spring to another's.
 struct Spring {
     /// The name of the body that the hero must touch.
     std::string_view detector = "springDetector";

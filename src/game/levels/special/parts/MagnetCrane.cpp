@@ -21,8 +21,8 @@ constexpr double reachY = 300;
 constexpr double reachX = 40;
 constexpr double holdingDistance = 10;
 constexpr double downstairsY = 350;
-/// Pixels a second.
-constexpr double pullSpeed = 200;
+/// How fast the box is pulled, in pixels a second.
+constexpr double rotSpeed = 200;
 
 /// Halfway between two, it is the one nearer to 0.
 double nearestRightAngle(double degrees) {
@@ -48,7 +48,7 @@ void MagnetCrane::init() {
 
     script.onPress(script.clip("leftRightBtn1"), [this] { move(-1, 0.5); });
     script.onPress(script.clip("leftRightBtn2"), [this] { move(1, 0.4); });
-    script.onPress(lever, [this] { flagLever ? switchOff() : switchOn(); });
+    script.onPress(lever, [this] { toggle(); });
 }
 
 void MagnetCrane::update() {
@@ -80,6 +80,14 @@ void MagnetCrane::move(int stops, double volume) {
     Sounds::playSound("SndCrane", volume);
 }
 
+void MagnetCrane::toggle() {
+    if (flagLever) {
+        switchOff();
+    } else {
+        switchOn();
+    }
+}
+
 void MagnetCrane::switchOn() {
     flagLever = true;
     Sounds::playSound("SndMagnetOff", 0.8);
@@ -99,10 +107,11 @@ void MagnetCrane::switchOff() {
 }
 
 void MagnetCrane::pull() {
-    const double distance = std::abs(boxMc->y() - fullMagnetoMc->y());
+    const double rotDistance = std::abs(boxMc->y() - fullMagnetoMc->y());
+    const rt::Duration rotTime = rt::seconds(rotDistance / rotSpeed);
     rt::tween(*boxMc,
               {.x = fullMagnetoMc->x(), .y = fullMagnetoMc->y(), .rotation = nearestRightAngle(boxMc->rotation())},
-              {.time = rt::seconds(distance / pullSpeed), .ease = rt::linear});
+              {.time = rotTime, .ease = rt::linear});
     script.startUpdateObjectFollower("boxBody");
     // Left alone, the body would gather falling speed until it sinks as fast as the picture rises.
     boxBody->quietenBody();

@@ -17,6 +17,7 @@ public:
 
 private:
     void move(int stops, double volume);
+    void toggle();
     void switchOn();
     void switchOff();
     void pull();

@@ -5,6 +5,7 @@
 
 namespace game {
 
+/// An alien's patrol: each leg takes `time`, after a wait of `delay`.
 struct Shuttle {
     /// The name of the body that marks the far end.
     std::string_view farEnd;
