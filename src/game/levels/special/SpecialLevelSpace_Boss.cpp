@@ -52,18 +52,21 @@ public:
         arrowHint->stop();
         conceal(*arrowHint);
         for (const Sweeper* barrier : {&upper, &lower}) conceal(*barrier->discharge().picture);
-        addObjectFollower(upper.mc, upper.body, true, "electro1");
-        addObjectFollower(lower.mc, lower.body, true, "electro2");
-        GameMechanics::isLevelRestarted ? skipIntro() : awaitIntro();
-        toTheDeep({upper.mc, lower.mc});
+        addObjectFollower(electroMc1, electro1Body, true, "electro1");
+        addObjectFollower(electroMc2, electro2Body, true, "electro2");
+        if (GameMechanics::isLevelRestarted) {
+            skipIntro();
+        } else {
+            awaitIntro();
+        }
+        toTheDeep({electroMc1, electroMc2});
 
-        for (const std::string number : {"1", "2", "3", "4"})
-            publish("button" + number + "SpecFunc", [this] { ropeBreakUfoChip(); });
+        publish("button1SpecFunc", [this] { ropeBreakUfoChip(); });
+        publish("button2SpecFunc", [this] { ropeBreakUfoChip(); });
+        publish("button3SpecFunc", [this] { ropeBreakUfoChip(); });
+        publish("button4SpecFunc", [this] { ropeBreakUfoChip(); });
         publish("onRopeClawUfoShipTrigger", [this] { onRopeClawUfoShipTrigger(); });
-        publish("onLevelCompleteTrigger", [this] {
-            arrowHint->visible = zorvo->visible = ufoCover->visible = ufoShip->visible = false;
-            level->flagLastLevelComplete = true;
-        });
+        publish("onLevelCompleteTrigger", [this] { onLevelCompleteTrigger(); });
     }
 
 private:
@@ -142,12 +145,23 @@ private:
     void setPositionElectro() {
         for (const Sweeper* barrier : {&upper, &lower}) rt::tween(*barrier->mc, {.y = barrier->atRest}, slide);
         after(0.9_s, [this] {
-            electroDrag(upper, true);
-            electroDrag(lower, false);
+            electro1Drag();
+            electro2Drag();
         });
     }
 
-    void electroDrag(const Sweeper& barrier, bool isArmed) {
+    void electro1Drag() {
+        flagElectroMc1Active = !flagElectroMc1Active;
+        stroke(upper, flagElectroMc1Active).then(scope, [this] { electro1Drag(); });
+    }
+
+    /// In the opposite phase.
+    void electro2Drag() {
+        flagElectroMc2Active = !flagElectroMc2Active;
+        stroke(lower, !flagElectroMc2Active).then(scope, [this] { electro2Drag(); });
+    }
+
+    static rt::Tween& stroke(const Sweeper& barrier, bool isArmed) {
         const Barrier discharge = barrier.discharge();
         if (isArmed) {
             discharge.picture->visible = true;
@@ -157,9 +171,8 @@ private:
             discharge.disarm(dischargeFade);
         }
         barrier.lamp->gotoAndStop(isArmed ? lampLit : lampDark);
-        rt::tween(*barrier.mc, {.y = isArmed ? barrier.strokeEnd : barrier.atRest},
-                  {.time = TIME_ELECTRO1, .ease = rt::linear})
-            .then(scope, [this, &barrier, isArmed] { electroDrag(barrier, !isArmed); });
+        return rt::tween(*barrier.mc, {.y = isArmed ? barrier.strokeEnd : barrier.atRest},
+                         {.time = TIME_ELECTRO1, .ease = rt::linear});
     }
 
     void ropeBreakUfoChip() {
@@ -202,8 +215,9 @@ private:
         bossMc->gotoAndPlay("dead");
         setPositionElectroEndGame();
         Sounds::playSound("SndZorvoFlatten", 0.5);
-        if (GameMechanics::vornGamesServicesIsReady)
+        if (GameMechanics::vornGamesServicesIsReady) {
             rt::guarded("ОШИБКА  -> НАГРАДА Победили Босса", [] { AwardsService::submitAward("award4"); });
+        }
         arrowHint->visible = true;
         arrowHint->gotoAndPlay(2);
         showMc(arrowHint);
@@ -216,31 +230,42 @@ private:
         }
     }
 
+    void onLevelCompleteTrigger() {
+        arrowHint->visible = zorvo->visible = ufoCover->visible = ufoShip->visible = false;
+        level->flagLastLevelComplete = true;
+    }
+
     QX_Conveyor& conveyor = device<QX_Conveyor>("conveyor");
     const rt::ClipPtr ufoShip = clip("ufoShip");
     const rt::ClipPtr ufoCover = clip("coverUfo");
     const rt::ClipPtr bossMc = clip("bossMc");
     const rt::ClipPtr coverMc = clip("coverMc");
     const rt::ClipPtr arrowHint = clip("arrowHint");
+    const rt::ClipPtr electroMc1 = clip("electroMC1");
+    const rt::ClipPtr electroMc2 = clip("electroMC2");
+    const Body electro1Body = body("electro1body");
+    const Body electro2Body = body("electro2body");
     const Body bossBody = body("bossBody");
     const Body downBody = body("downBody");
     const Body closedBody = body("closedBody");
     /// In the order in which they snap.
     const std::array<rt::ClipPtr, 4> ropes{clip("rope4"), clip("rope1"), clip("rope3"), clip("rope2")};
-    const Sweeper upper{.mc = clip("electroMC1"),
-                        .body = body("electro1body"),
+    const Sweeper upper{.mc = electroMc1,
+                        .body = electro1Body,
                         .lamp = clip("buttonLightEl1"),
                         .atRest = 13.95,
                         .strokeEnd = 92.95,
                         .withdrawn = -36.05};
-    const Sweeper lower{.mc = clip("electroMC2"),
-                        .body = body("electro2body"),
+    const Sweeper lower{.mc = electroMc2,
+                        .body = electro2Body,
                         .lamp = clip("buttonLightEl2"),
                         .atRest = 448.1,
                         .strokeEnd = 364.1,
                         .withdrawn = 498.1};
     std::size_t numBreak = 0;
     bool flagPlayConveyor = false;
+    bool flagElectroMc1Active = false;
+    bool flagElectroMc2Active = false;
 };
 
 const RegisterScript<SpecialLevelSpace_Boss> registered("SpecialLevelSpace_Boss");

@@ -71,14 +71,18 @@ private:
         rt::tween(*laser.picture, {.alpha = 0}, {.time = orangeFade, .delay = orangeShown, .ease = rt::linear})
             .then(scope, [this, &laser] {
                 showOrangeMc(laser);
-                laser.body->bodyType = tags::none;
+                orangeLazerBody(laser, false);
             });
     }
 
     void showOrangeMc(const Barrier& laser) {
         rt::tween(*laser.picture, {.alpha = 1}, {.time = orangeFade, .delay = orangeHidden, .ease = rt::linear})
             .then(scope, [this, &laser] { hideOrangeMc(laser); });
-        after(orangeHarmless, [&laser] { laser.body->bodyType = laser.tag; });
+        after(orangeHarmless, [&laser] { orangeLazerBody(laser, true); });
+    }
+
+    static void orangeLazerBody(const Barrier& laser, bool kills) {
+        laser.body->bodyType = kills ? laser.tag : tags::none;
     }
 
     static void openDoor(rt::Clip& door, QX_Star& freed) {

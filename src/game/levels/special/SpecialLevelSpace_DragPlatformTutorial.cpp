@@ -7,6 +7,7 @@ namespace {
 constexpr double dragStep = 20;
 constexpr rt::Duration secondLaserDelay = 20_frames;
 constexpr rt::Duration barFade = 4_frames;
+constexpr double laserVolume = 0.5;
 constexpr auto laserSound = "SndSpace_L8_S2_laser_in";
 
 /// Level 8: the first maze. A switch swaps two sets of electric bars, and two lasers blink.
@@ -20,18 +21,14 @@ public:
         for (const char* name : {"alarm_Mc", "redLazerMc"}) disableMc(clip(name));
         bar2.switchOff();
         lazer2.picture->setAlpha(0);
-        after(secondLaserDelay,
-              [this] { blinkBarrier(*this, lazer2, {.startsOn = false, .sound = laserSound, .volume = 0.5}); });
-        blinkBarrier(*this, lazer1, {.sound = laserSound, .volume = 0.5});
+        after(secondLaserDelay, [this] { startShowHideLazer2(); });
+        startShowHideLazer1();
         hintPlatformMc->gotoAndStop(1);
         disableMc(hintPlatformMc);
         toTheDeep({carrier.window, carrier.tmpSpr, lazer1.picture, lazer2.picture, bar1.picture, bar2.picture,
                    bar3.picture, hintPlatformMc});
         onPress(clip("buttonElectroMc"), [this] { electroSwitchMouseEvent(); });
-        publish("onHideHintTrigger", [this] {
-            rt::trace(">>>>onHideHintTrigger");
-            hideMc(hintPlatformMc, defaultFade, true);
-        });
+        publish("onHideHintTrigger", [this] { onHideHintTrigger(); });
     }
 
     void updateSpecialLevel() override {
@@ -47,6 +44,17 @@ public:
     }
 
 private:
+    void onHideHintTrigger() {
+        rt::trace(">>>>onHideHintTrigger");
+        hideMc(hintPlatformMc, defaultFade, true);
+    }
+
+    void startShowHideLazer1() { blinkBarrier(*this, lazer1, {.sound = laserSound, .volume = laserVolume}); }
+
+    void startShowHideLazer2() {
+        blinkBarrier(*this, lazer2, {.startsOn = false, .sound = laserSound, .volume = laserVolume});
+    }
+
     void electroSwitchMouseEvent() {
         switchElectroFlag = !switchElectroFlag;
         Sounds::playSound("SndButtonGroundOn");
@@ -56,7 +64,13 @@ private:
         setBar(bar3, !switchElectroFlag);
     }
 
-    static void setBar(const Barrier& bar, bool isOn) { isOn ? bar.arm(barFade) : bar.disarm(barFade); }
+    static void setBar(const Barrier& bar, bool isOn) {
+        if (isOn) {
+            bar.arm(barFade);
+        } else {
+            bar.disarm(barFade);
+        }
+    }
 
     const rt::ClipPtr hintPlatformMc = clip("hintPlatformMc");
     Carrier carrier{*this, {.step = dragStep, .onBoarded = [this] { hintPlatformMc->gotoAndPlay(1); }}};

@@ -13,7 +13,6 @@
 #include <numbers>
 
 namespace game {
-
 namespace {
 
 constexpr auto heroFollower = "zorvoFly";
@@ -26,7 +25,6 @@ constexpr rt::Duration exitFlight = rt::frames(32);
 constexpr double domeScale = 0.8;
 constexpr rt::Point domeOffset{0, -43};
 constexpr int domeAlarmFrame = 2;
-constexpr int alarmLoops = 100000;
 /// Pixels a second.
 constexpr double alienSpeed = 200;
 constexpr rt::Point mealOffset{0, -45};
@@ -84,8 +82,9 @@ void Carrier::follow() {
 }
 
 void Carrier::watchFinish() {
-    if (!zorvoFinished && !script_.zorvo->alarmIsOn && script_.zorvoBody->touches(finishDetector_))
+    if (!zorvoFinished && !script_.zorvo->alarmIsOn && script_.zorvoBody->touches(finishDetector_)) {
         zorvoCameToTheFinish();
+    }
 }
 
 void Carrier::zorvoIsCheck() {
@@ -132,20 +131,25 @@ void Carrier::getTouch() {
 
 void Carrier::zorvoGoDrag() {
     tmpSpr->on(rt::Mouse::down).connect(mouse_, [this] { tmpSprMouseDown(); });
-    rt::engine().stage().on(rt::Mouse::up).connect(mouse_, [this] { dragging_.end(); });
+    rt::engine().stage().on(rt::Mouse::up).connect(mouse_, [this] { tmpSprMouseUp(); });
     setup_.onBoarded();
     script_.addObjectFollower(dragPlatform, bodyPlatform, true, "zorvoInPlatform");
 }
 
 void Carrier::tmpSprMouseDown() {
-    grabOffset_ = BasicSpecialLevel::mousePosition() - tmpSpr->position();
+    distX = BasicSpecialLevel::mousePosition().x - tmpSpr->x();
+    distY = BasicSpecialLevel::mousePosition().y - tmpSpr->y();
     dragging_.end();
     rt::engine().tick.connect(dragging_, this, &Carrier::platformUpdatePos);
 }
 
+void Carrier::tmpSprMouseUp() {
+    dragging_.end();
+}
+
 void Carrier::platformUpdatePos() {
     rt::Point target = tmpSpr->position();
-    const rt::Point pull = BasicSpecialLevel::mousePosition() - (target + grabOffset_);
+    const rt::Point pull = BasicSpecialLevel::mousePosition() - (target + rt::Point{distX, distY});
     const double distance = std::hypot(pull.x, pull.y);
     if (distance > slack) target = target + pull * (std::min(distance, setup_.step) / 2 / distance);
     rt::tween(*tmpSpr, {.x = std::min(target.x, setup_.rightLimit), .y = target.y},
@@ -164,7 +168,7 @@ void Carrier::removeList() {
 }
 
 void Carrier::soundAlarm() {
-    Sounds::playSound("SndSpace_alarm_krasnaya_linia", 1, 0, 0, alarmLoops, "alarm");
+    Sounds::playLoop("SndSpace_alarm_krasnaya_linia", 1, "alarm");
     Sounds::playSound("SndSpace_GoodPop");
     window->gotoAndStop(domeAlarmFrame);
     alarmMc->gotoAndPlay(1);

@@ -47,6 +47,7 @@ private:
     void getTouch();
     void zorvoGoDrag();
     void tmpSprMouseDown();
+    void tmpSprMouseUp();
     void platformUpdatePos();
     void platformStopAndDisable();
     void soundAlarm();
@@ -65,7 +66,8 @@ private:
     Joint jointPlatform;
     Joint jointPlatform2;
     /// From the handle's origin to where it was grabbed.
-    rt::Point grabOffset_;
+    double distX = 0;
+    double distY = 0;
     bool zorvoIsChecked = false;
     bool zorvoIsDead = false;
     bool zorvoFinished = false;
