@@ -20,11 +20,6 @@ namespace {
 
 const Settings* currentSettings = nullptr;
 
-Outcome outcomeOf(const GameLevel& level) {
-    if (level.outcome() == GameLevel::Outcome::running) return Outcome::running;
-    return level.outcome() == GameLevel::Outcome::complete ? Outcome::complete : Outcome::dead;
-}
-
 } // namespace
 
 Game::Game(const Settings& settings) : settings_(settings) {
@@ -77,7 +72,7 @@ void Game::skipToLevel(int number, bool restarted) {
 
 Status Game::status() const {
     if (main_->screen() != Screen::level) return {main_->screen()};
-    return {Screen::level, main_->level->lNumber, outcomeOf(*main_->level), PanelMenu::starScore};
+    return {Screen::level, main_->level->lNumber, main_->level->outcome(), PanelMenu::starScore};
 }
 
 std::string_view toString(Screen screen) {

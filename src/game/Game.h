@@ -2,16 +2,14 @@
 
 #include "game/Main.h"
 #include "game/Settings.h"
+#include "game/levels/Outcome.h"
 
 namespace game {
-
-enum class Outcome { running, complete, dead };
 
 /// Where the player is. Outside a level, `level` and `stars` are 0 and the outcome is `running`.
 struct Status {
     Screen screen = Screen::intro;
     int level = 0;
-    /// `complete` once the level's result is recorded, `dead` once its game-over panel shows.
     Outcome outcome = Outcome::running;
     /// The stars collected in this play of the level.
     int stars = 0;

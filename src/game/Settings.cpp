@@ -76,8 +76,9 @@ Settings::Kit readKit(const SettingsValue& value) {
     for (const SettingsValue& row : value["brands"].items()) kit.brands.push_back(readBrand(row));
     if (kit.brands.empty()) value["brands"].fail("must hold at least the default portal");
     const SettingsValue languages = value["languageDomains"];
-    for (const std::string& code : languages.keys())
+    for (const std::string& code : languages.keys()) {
         kit.languageDomains[code] = readPortals(languages[code], kit.brands);
+    }
     return kit;
 }
 

@@ -61,8 +61,9 @@ void SettingsValue::allowOnly(const std::vector<std::string>& allowedKeys) const
 std::vector<SettingsValue> SettingsValue::items() const {
     if (!value_->is_array()) fail("must be a list");
     std::vector<SettingsValue> items;
-    for (const nlohmann::json& item : *value_)
+    for (const nlohmann::json& item : *value_) {
         items.push_back({item, file_, fmt::format("{}[{}]", key_, items.size())});
+    }
     return items;
 }
 

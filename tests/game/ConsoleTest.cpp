@@ -5,9 +5,9 @@
 
 #include <gmock/gmock.h>
 
+namespace game {
 namespace {
 
-using namespace game;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -16,9 +16,6 @@ class ConsoleTest : public tests::GameTest {
 protected:
     ConsoleTest() { pressKey('Z', {.ctrl = true, .shift = true}); }
 
-    std::string textOf(std::string_view field) const {
-        return std::dynamic_pointer_cast<rt::TextField>(find(field))->text();
-    }
     std::string run(std::string_view line) {
         type(line);
         pressKey(rt::keys::enter);
@@ -73,9 +70,9 @@ TEST_F(ConsoleTest, ClearAllSaveGivesAFreshGameAtTheNextStart) {
     GameMechanics::levelComplete({500, 1, 2});
     run("clearAllSave ");
     EXPECT_EQ(GameMechanics::getTotalStars(), 2);
-    launch();
-    game->skipIntros();
+    relaunch();
     EXPECT_EQ(GameMechanics::getTotalStars(), 0);
 }
 
 } // namespace
+} // namespace game

@@ -6,9 +6,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+namespace game {
 namespace {
 
-using namespace game;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -17,10 +17,6 @@ protected:
     static constexpr int slideFrames = 41;
 
     void visit() { shell().gotoGalleryFromMainMenu(); }
-    void relaunch() {
-        launch();
-        game->skipIntros();
-    }
     static void winAllStarsUpTo(int lastLevel) {
         for (int level = 1; level <= lastLevel; ++level) GameMechanics::levelComplete({0, level, 3});
     }
@@ -112,3 +108,4 @@ TEST_F(GalleryTest, TheWayBackIsTheMapWhenTheOriginIsLost) {
 }
 
 } // namespace
+} // namespace game

@@ -5,9 +5,8 @@
 #include "runtime/display/TextField.h"
 #include "support/GameTest.h"
 
+namespace game {
 namespace {
-
-using namespace game;
 
 class LanguageTest : public tests::GameTest {
 protected:
@@ -86,3 +85,4 @@ TEST_F(LanguageTest, TheStringTableFillsBracedKeysAndFallsBackToEnglish) {
 }
 
 } // namespace
+} // namespace game

@@ -9,9 +9,9 @@
 
 #include <gmock/gmock.h>
 
+namespace game {
 namespace {
 
-using namespace game;
 using namespace rt::literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -29,11 +29,10 @@ protected:
 
     LevelPanelsTest() { startLayout(pen); }
 
-    GameLevel& level() const { return *shell().level; }
     void win(int stars) {
         PanelMenu::starScore = stars;
         level().flagCompleteLevelDebug = true;
-        ASSERT_TRUE(stepUntil([&] { return level().outcome() == GameLevel::Outcome::complete; }, 5));
+        ASSERT_TRUE(stepUntil([&] { return level().outcome() == Outcome::complete; }, 5));
     }
     int litStars() const {
         return static_cast<int>(std::ranges::count_if(std::array{"star1", "star2", "star3"},
@@ -165,3 +164,4 @@ TEST_F(LevelPanelsTest, TheFinalScreenShowsTheTotalAndLeadsToTheMenu) {
 }
 
 } // namespace
+} // namespace game

@@ -1,9 +1,8 @@
 #include "game/general/GameMechanics.h"
 #include "support/GameTest.h"
 
+namespace game {
 namespace {
-
-using namespace game;
 
 class LevelsMapTest : public tests::GameTest {
 protected:
@@ -47,3 +46,4 @@ TEST_F(LevelsMapTest, OnlyAnOpenLevelAnswersThePointer) {
 }
 
 } // namespace
+} // namespace game

@@ -4,9 +4,9 @@
 
 #include <gmock/gmock.h>
 
+namespace game {
 namespace {
 
-using namespace game;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -21,7 +21,7 @@ protected:
     }
 
     /// Starts the game anew, as a player does who skips the two logos.
-    void relaunch() {
+    void launchPastTheLogos() {
         launch();
         for (int logo = 0; logo < 2; ++logo) {
             step(20);
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(MainMenuTest, OnlyTheFirstRunBeginsWithTheStory) {
-    relaunch();
+    launchPastTheLogos();
     EXPECT_TRUE(find("booksMc"));
     EXPECT_FALSE(find("playBtn"));
     finishStory();
@@ -45,7 +45,7 @@ TEST_F(MainMenuTest, OnlyTheFirstRunBeginsWithTheStory) {
     click("playBtn");
     EXPECT_EQ(game->status().screen, Screen::map);
 
-    relaunch();
+    launchPastTheLogos();
     EXPECT_FALSE(find("booksMc"));
     EXPECT_TRUE(find("playBtn"));
 }
@@ -106,8 +106,7 @@ TEST_F(MainMenuTest, TheCreditsTakeTheMouseOnlyWhileTheyAreOpen) {
 
 TEST_F(MainMenuTest, TheOtherPortalHearsFromTheMenuWhenItsEntranceEnds) {
     settings.edition = Edition::felvaro;
-    launch();
-    game->skipIntros();
+    relaunch();
     EXPECT_THAT(takeTraced("Felvaro."), IsEmpty());
     finishEntrance();
     EXPECT_THAT(takeTraced("Felvaro."), ElementsAre("scores.submit 0", "stats.submit LevelsCompleted 0"));
@@ -124,3 +123,4 @@ TEST_F(MainMenuTest, TheMenuAndItsCreditsFollowTheLanguage) {
 }
 
 } // namespace
+} // namespace game

@@ -8,9 +8,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+namespace game {
 namespace {
 
-using namespace game;
 using testing::ElementsAre;
 
 /// A place where the game may run, and what it makes of it.
@@ -162,3 +162,4 @@ TEST(BrandTest, ItsFlagsDecideWhichLinksCarryTheQuery) {
 }
 
 } // namespace
+} // namespace game

@@ -6,20 +6,15 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+namespace game {
 namespace {
 
-using namespace game;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 class RecordTest : public tests::GameTest {
 protected:
     nlohmann::json& stored() { return host.storage.data("glimpZorvoSpace_SO")["gameData"]; }
-
-    void relaunch() {
-        launch();
-        game->skipIntros();
-    }
     static void complete(int level, int stars, int score = 500) { GameMechanics::levelComplete({score, level, stars}); }
     std::vector<std::string> takeAwards() { return takeTraced("AwardsService.submitAward "); }
 
@@ -129,3 +124,4 @@ TEST_F(RecordTest, QualityGoesRoundAndIsAppliedAtTheNextStart) {
 }
 
 } // namespace
+} // namespace game

@@ -1,12 +1,11 @@
 #include "desktop/files/AssetsFolder.h"
 #include "runtime/core/Error.h"
 #include "support/GameTest.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <fstream>
-
+namespace game {
 namespace {
 
 using testing::HasSubstr;
@@ -14,21 +13,19 @@ using testing::ThrowsMessage;
 
 class SettingsTest : public testing::Test {
 protected:
-    ~SettingsTest() override { std::filesystem::remove(file); }
-
-    game::Settings loadWith(const std::string& overrides) const {
-        std::ofstream(file) << overrides;
-        return game::Settings::load(desktop::assetsFolder(), file);
+    Settings loadWith(const std::string& overrides) const {
+        folder.write("mine.json", overrides);
+        return Settings::load(desktop::assetsFolder(), folder.path / "mine.json");
     }
 
-    const std::filesystem::path file = testing::TempDir() + std::to_string(getpid()) + "-mine.json";
+    const tests::TemporaryFolder folder;
 };
 
 TEST_F(SettingsTest, AnOverrideChangesOnlyWhatItNames) {
-    const game::Settings settings = loadWith(R"({"edition": "felvaro", "pageAddress": "https://blog.example/a",
+    const Settings settings = loadWith(R"({"edition": "felvaro", "pageAddress": "https://blog.example/a",
         "sites": {"portal": "http://p.example/"}, "portalDomains": ["p.example"]})");
 
-    EXPECT_EQ(settings.edition, game::Edition::felvaro);
+    EXPECT_EQ(settings.edition, Edition::felvaro);
     EXPECT_EQ(settings.sites.portal, "http://p.example/");
     EXPECT_EQ(settings.sites.studio, tests::defaultSettings().sites.studio);
     EXPECT_THAT(settings.portalDomains, testing::ElementsAre("p.example"));
@@ -54,8 +51,9 @@ TEST_F(SettingsTest, AFaultIsReportedWithItsFileAndItsKeyOrLine) {
         EXPECT_THAT([&] { loadWith(overrides); },
                     ThrowsMessage<rt::Error>(HasSubstr(std::string("mine.json: ") + complaint)));
     }
-    EXPECT_THAT([] { game::Settings::load(desktop::assetsFolder(), "absent.json"); },
+    EXPECT_THAT([] { Settings::load(desktop::assetsFolder(), "absent.json"); },
                 ThrowsMessage<rt::Error>(HasSubstr("absent.json: cannot be read")));
 }
 
 } // namespace
+} // namespace game

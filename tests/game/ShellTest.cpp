@@ -7,9 +7,9 @@
 
 #include <gmock/gmock.h>
 
+namespace game {
 namespace {
 
-using namespace game;
 using namespace rt::literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -138,8 +138,7 @@ TEST_F(ShellTest, OnlyTheOtherPortalsEditionSubmitsToIt) {
     EXPECT_THAT(takeTraced("Felvaro."), IsEmpty());
 
     settings.edition = Edition::felvaro;
-    launch();
-    game->skipIntros();
+    relaunch();
     GameMechanics::submitToFelvaro(true);
     EXPECT_THAT(takeTraced("Felvaro."),
                 ElementsAre("scores.submit 2500", "stats.submit LevelsCompleted 1", "stats.submit StarsCompleted 2"));
@@ -186,3 +185,4 @@ TEST_F(ShellTest, TheBridgePassesOnThePagesParametersAndTheBrandSystemsEvents) {
 }
 
 } // namespace
+} // namespace game

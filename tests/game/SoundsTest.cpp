@@ -5,9 +5,8 @@
 #include "runtime/tween/Tweens.h"
 #include "support/GameTest.h"
 
+namespace game {
 namespace {
-
-using namespace game;
 
 class SoundsTest : public tests::GameTest {
 protected:
@@ -95,3 +94,4 @@ TEST_F(SoundsTest, TheCurrentTrackIsNotStartedAgainEvenAfterAFade) {
 }
 
 } // namespace
+} // namespace game

@@ -34,8 +34,9 @@ std::string missingGlyphs(const std::string& text, const std::string& family) {
 
     std::string missing;
     for (const char* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
-        if (*at != '\n' && !pango_font_has_char(font.get(), g_utf8_get_char(at)))
+        if (*at != '\n' && !pango_font_has_char(font.get(), g_utf8_get_char(at))) {
             missing.append(at, g_utf8_next_char(at) - at);
+        }
     }
     return missing;
 }
@@ -64,8 +65,9 @@ TEST_F(TranslationsTest, EveryTextIsReadableInItsBoxInEveryLanguage) {
     game::TextFieldFit::bindTo(library);
     std::set<Definition> clips;
     // The shared library also lists the clips that other tests have added.
-    for (const std::string& symbol : rt::ArtLibrary(desktop::assetsFolder()).symbolNames())
+    for (const std::string& symbol : rt::ArtLibrary(desktop::assetsFolder()).symbolNames()) {
         collect(library.definition(symbol), clips);
+    }
 
     int boxes = 0;
     for (const Definition& definition : clips) {

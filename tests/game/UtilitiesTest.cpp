@@ -2,9 +2,9 @@
 #include "game/utils/zDisplayObjectUtilities.h"
 #include "support/EngineTest.h"
 
+namespace game {
 namespace {
 
-using namespace game;
 using UtilitiesTest = tests::EngineTest;
 
 TEST_F(UtilitiesTest, StoppingReachesNestedClipsButNotThoseInAPlainContainer) {
@@ -28,3 +28,4 @@ TEST_F(UtilitiesTest, OnlyTheFirstOfEqualEntriesIsRemoved) {
 }
 
 } // namespace
+} // namespace game

@@ -1,9 +1,7 @@
 #include "game/general/GameMechanics.h"
 #include "game/general/Zorvo.h"
 #include "game/levels/BasicSpecialLevel.h"
-#include "support/GameTest.h"
-#include "tools/replay/ReplayPlayer.h"
-#include "tools/replay/Solutions.h"
+#include "support/Replays.h"
 
 #include <gmock/gmock.h>
 
@@ -19,8 +17,9 @@ constexpr int bossLevel = 25;
 TEST_F(BossLevel, ARestartBeginsWhereTheIntroEnds) {
     const auto positions = [](const GameLevel& level) {
         std::map<std::string, rt::Point> places;
-        for (const char* name : {"bossMc", "ufoShip", "coverUfo", "rope1", "rope4", "coverMc"})
+        for (const char* name : {"bossMc", "ufoShip", "coverUfo", "rope1", "rope4", "coverMc"}) {
             places[name] = level.clip(name)->position();
+        }
         return places;
     };
     const auto restarted = positions(startLevel(bossLevel, true));
@@ -55,7 +54,6 @@ TEST_F(BossLevel, OnlyTheFourthRopeCrushesTheKingAndOpensTheWay) {
 }
 
 TEST(BossFight, HasOneBarrierArmedAtATimeAndEndsInTheFinalScreen) {
-    const tools::ReplaySetup setup{tests::sharedLibrary(), tests::defaultSettings()};
     std::set<int> armedCounts;
     const auto countArmed = [&](int, auto) {
         const GameLevel* level = tools::runningLevel();
@@ -63,7 +61,7 @@ TEST(BossFight, HasOneBarrierArmedAtATimeAndEndsInTheFinalScreen) {
         armedCounts.insert((level->getBodyByName("electro1body")->bodyType == tags::electroKill) +
                            (level->getBodyByName("electro2body")->bodyType == tags::electroKill));
     };
-    tools::ReplayPlayer player(tools::loadReplay(tools::solutionFile({bossLevel})), setup);
+    tools::ReplayPlayer player(tests::solution({bossLevel}), tests::replaySetup());
     ASSERT_TRUE(player.play(countArmed).isPerfect());
     EXPECT_THAT(armedCounts, testing::ElementsAre(0, 1));
 

@@ -1,35 +1,28 @@
 #include "game/levels/GameLevel.h"
-#include "support/GameTest.h"
-#include "tools/replay/ReplayPlayer.h"
-#include "tools/replay/Solutions.h"
+#include "support/Replays.h"
 
 namespace tools {
 namespace {
 
-class LaserLevels : public testing::Test {
-protected:
-    /// The level's solution, without its lines from frame `first` to frame `last`.
-    static Replay solutionWithout(int number, int first, int last) {
-        Replay replay = loadReplay(solutionFile({number, false}));
-        std::erase_if(replay.lines, [&](const ReplayLine& line) { return line.frame >= first && line.frame <= last; });
-        return replay;
-    }
+/// The level's solution, without its lines from frame `first` to frame `last`.
+Replay solutionWithout(int number, int first, int last) {
+    Replay replay = tests::solution({number});
+    std::erase_if(replay.lines, [&](const ReplayLine& line) { return line.frame >= first && line.frame <= last; });
+    return replay;
+}
 
-    const ReplaySetup setup{tests::sharedLibrary(), tests::defaultSettings()};
-};
-
-TEST_F(LaserLevels, EachOpeningOfTheDoorInAVolleyPoursAndTheThirdFreesTheStar) {
+TEST(LaserLevels, EachOpeningOfTheDoorInAVolleyPoursAndTheThirdFreesTheStar) {
     const std::string door = "click 38 179";
     const std::string star = "click 602 92";
     for (const int presses : {3, 5}) {
         Replay replay{.level = LevelStart{22, false}};
         for (int press = 0; press < presses; ++press) replay.lines.push_back(parseAction(250 + press * 12, door));
         replay.lines.push_back(parseAction(400, star));
-        EXPECT_EQ(ReplayPlayer(replay, setup).play().status.stars, presses == 5 ? 1 : 0) << presses << " presses";
+        EXPECT_EQ(tests::play(replay).status.stars, presses == 5 ? 1 : 0) << presses << " presses";
     }
 }
 
-TEST_F(LaserLevels, TheBeamsKillAHeroWhoIsNotShielded) {
+TEST(LaserLevels, TheBeamsKillAHeroWhoIsNotShielded) {
     const struct {
         const char* mistake;
         int level, first, last;
@@ -40,7 +33,7 @@ TEST_F(LaserLevels, TheBeamsKillAHeroWhoIsNotShielded) {
         {"the cross is not turned back at the first bulkhead", 23, 470, 515},
     };
     for (const auto& [mistake, level, first, last] : cases) {
-        const ReplayResult result = ReplayPlayer(solutionWithout(level, first, last), setup).play();
+        const ReplayResult result = tests::play(solutionWithout(level, first, last));
         EXPECT_EQ(result.status.outcome, game::Outcome::dead) << mistake;
     }
 }

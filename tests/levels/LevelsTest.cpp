@@ -1,7 +1,6 @@
 #include "game/general/Zorvo.h"
 #include "game/levels/GameLevel.h"
-#include "support/GameTest.h"
-#include "tools/replay/Solutions.h"
+#include "support/Replays.h"
 #include "tools/replay/Trials.h"
 
 #include <gmock/gmock.h>
@@ -40,10 +39,8 @@ MATCHER(IsPerfect, "is a win with three stars and no errors") {
 
 class Level : public testing::TestWithParam<LevelStart> {
 protected:
-    Replay solution() const { return loadReplay(solutionFile(GetParam())); }
+    Replay solution() const { return tests::solution(GetParam()); }
     Replay noInput() const { return {.level = GetParam()}; }
-
-    const ReplaySetup setup{tests::sharedLibrary(), tests::defaultSettings()};
 };
 
 TEST_P(Level, IsWonByItsSolution) {
@@ -59,19 +56,19 @@ TEST_P(Level, IsWonByItsSolution) {
         lastPress = line.frame;
     }
 
-    const ReplayResult result = ReplayPlayer(replay, setup).play();
+    const ReplayResult result = tests::play(replay);
     EXPECT_THAT(result, IsPerfect());
     EXPECT_EQ(result.status.level, GetParam().number);
 }
 
 TEST_P(Level, IsWonByHumanHands) {
-    for (const Trial& trial : playJittered(solution(), setup, humanJitter, jitterSeeds)) {
+    for (const Trial& trial : playJittered(solution(), tests::replaySetup(), humanJitter, jitterSeeds)) {
         EXPECT_THAT(trial.result, IsPerfect()) << "with --jitter " << humanJitter << " --seed " << trial.seed;
     }
 }
 
 TEST_P(Level, GivesTimeToLookAndDoesNotWinItself) {
-    const ReplayResult result = ReplayPlayer(noInput(), setup).play([](int frame, auto) {
+    const ReplayResult result = tests::play(noInput(), [](int frame, auto) {
         if (frame != timeToLook) return;
         ASSERT_TRUE(runningLevel());
         EXPECT_EQ(runningLevel()->zorvo->deadCounter, game::Zorvo::alive) << "the hero dies in the first three seconds";
@@ -82,7 +79,7 @@ TEST_P(Level, GivesTimeToLookAndDoesNotWinItself) {
 }
 
 TEST_P(Level, HasThreeStars) {
-    const ReplayPlayer player(noInput(), setup);
+    const ReplayPlayer player(noInput(), tests::replaySetup());
     ASSERT_TRUE(runningLevel());
     const rt::ClipPtr layout = rt::makeClip(runningLevel()->levelName);
     const auto placed = std::ranges::count_if(layout->children(), [](const rt::DisplayObjectPtr& child) {

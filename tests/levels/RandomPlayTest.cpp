@@ -1,9 +1,7 @@
 #include "runtime/display/InputRouter.h"
 #include "runtime/render/Renderer.h"
-#include "support/GameTest.h"
+#include "support/Replays.h"
 #include "tools/replay/KeyNames.h"
-#include "tools/replay/ReplayPlayer.h"
-#include "tools/replay/Solutions.h"
 
 #include <gmock/gmock.h>
 
@@ -79,7 +77,7 @@ TEST_P(RandomPlay, BreaksNothing) {
     rt::Renderer renderer(0.25);
     for (int round = 1; round <= roundsWanted(); ++round) {
         const std::uint64_t seed = 1000 * round + level;
-        Replay replay = level > 0 ? loadReplay(solutionFile({level})) : Replay{};
+        Replay replay = level > 0 ? tests::solution({level}) : Replay{};
         const int takeOver = rt::Random(seed * seed).between(0, level > 0 ? replay.lines.back().frame + 300 : 1600);
         std::erase_if(replay.lines,
                       [&](const ReplayLine& line) { return line.frame >= takeOver || line.action == Action::end; });

@@ -1,22 +1,16 @@
 #include "game/general/Zorvo.h"
 #include "game/levels/GameLevel.h"
-#include "support/GameTest.h"
-#include "tools/replay/ReplayPlayer.h"
-#include "tools/replay/Solutions.h"
+#include "support/Replays.h"
 
 namespace game {
 namespace {
 
 using RocketLevels = tests::GameTest;
 
-tools::ReplaySetup setup() {
-    return {tests::sharedLibrary(), tests::defaultSettings()};
-}
-
 TEST(RocketFlight, CrashesARocketThatIsNotSteered) {
     for (int x = 0; x < 640; x += 30) {
         const tools::Replay replay{.level = {{5, true}}, .lines = {tools::parseAction(0, fmt::format("move {} 9", x))}};
-        EXPECT_EQ(tools::ReplayPlayer(replay, setup()).play().status.outcome, Outcome::dead) << "at x " << x;
+        EXPECT_EQ(tests::play(replay).status.outcome, Outcome::dead) << "at x " << x;
     }
 }
 
@@ -27,9 +21,7 @@ TEST(RocketFlight, NothingCrashesAfterTheFinish) {
         const Body finish = level.getBodyByName("finishZorvoRocket");
         if (probe->touches(finish)) finish->bodyType = tags::barrier;
     };
-    const tools::ReplaySetup game = setup();
-    EXPECT_TRUE(
-        tools::ReplayPlayer(tools::loadReplay(tools::solutionFile({5, true})), game).play(blockTheFinish).isPerfect());
+    EXPECT_TRUE(tests::play(tests::solution({5, true}), blockTheFinish).isPerfect());
 }
 
 TEST_F(RocketLevels, TheHeroLeavesTheWreckAtTheSpeedChosenDuringTheIntro) {
@@ -55,7 +47,7 @@ TEST_F(RocketLevels, TheShaftTakesEvenAHiddenHeroToTheLaunchWhateverTheGravityDo
         step(20);
         click("btnGravity");
     }
-    EXPECT_TRUE(stepUntil([&] { return level.outcome() == GameLevel::Outcome::complete; }));
+    EXPECT_TRUE(stepUntil([&] { return level.outcome() == Outcome::complete; }));
 }
 
 } // namespace

@@ -46,12 +46,16 @@ const game::Settings& defaultSettings() {
 }
 
 GameTest::GameTest(rt::Environment environment) : EngineTest(std::move(environment)) {
-    launch();
-    game->skipIntros();
+    relaunch();
 }
 
 void GameTest::launch() {
     game.emplace(settings);
+}
+
+void GameTest::relaunch() {
+    launch();
+    game->skipIntros();
 }
 
 game::GameLevel& GameTest::startLevel(int number, bool restarted) {

@@ -24,12 +24,15 @@ protected:
     /// Starts the game anew at its first intro, with `settings` and what is in the storage. To script the sponsor's
     /// services, call `game.reset()`, set their script, and then this.
     void launch();
+    /// The same, and on to the main menu's entrance.
+    void relaunch();
 
     /// Goes straight into one of the game's levels.
     game::GameLevel& startLevel(int number, bool restarted = false);
     /// Plays the XML of one unnamed `<clip>` as the layout of that level. Its script does only what `init` sets up.
     game::GameLevel& startLayout(const std::string& xml, int number = 1, const ScriptInit& init = {});
     game::Main& shell() const { return *game::Main::_this; }
+    game::GameLevel& level() const { return *shell().level; }
 
     /// The topmost visible object on the stage with that path of names, such as "buttonsMc/menuBtn"; each name may
     /// lie at any depth below the one before. Null when there is none.

@@ -27,12 +27,11 @@ protected:
                            name, x, more);
     }
 
-    game::GameLevel& level() const { return *shell().level; }
     game::BasicSpecialLevel& script() const { return *level().specialLevel; }
     game::Zorvo& hero() const { return *level().zorvo; }
     game::Body body(std::string_view name) const { return level().getBodyByName(name); }
     rt::Point heroAt() const { return hero().body->pixelPosition(); }
-    bool hasEnded() const { return level().outcome() != game::GameLevel::Outcome::running; }
+    bool hasEnded() const { return level().outcome() != game::Outcome::running; }
 
     /// Steps until the condition holds, and tells how many frames that took.
     int framesUntil(const std::function<bool()>& condition) {

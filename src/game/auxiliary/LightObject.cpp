@@ -7,7 +7,6 @@
 #include <utility>
 
 namespace game {
-
 namespace {
 
 constexpr rt::GlowFilter leverGlow{rt::Color::rgb(0xFFFFFF), 5, 5, 2.5, 2};

@@ -8,6 +8,7 @@ namespace game {
 
 class BrandSystem;
 
+/// The names by which the sponsor's services know their components.
 struct BrandingComponentTypes {
     static constexpr std::string_view BRAND_SYSTEM = "BrandSystem";
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/general/GameData.h"
+#include "game/physics/Units.h"
 #include "runtime/display/Clip.h"
 
 #include <string>
@@ -27,8 +28,7 @@ public:
     static constexpr int INIT_STAR_SCORE = 0;
     static constexpr int GAME_FULL_STARS = LEVELS_QUANTITY * GameData::starsPerLevel;
     static constexpr int FPS = 40;
-    /// Pixels to the metre.
-    static constexpr double M_PHYS_SCALE = 30;
+    static constexpr double M_PHYS_SCALE = pixelsPerMetre;
 
     static inline bool LEVEL_COMPLETED = false;
     static inline bool isLevelRestarted = false;

@@ -7,7 +7,6 @@
 #include "runtime/display/Bitmap.h"
 
 namespace game {
-
 namespace {
 
 constexpr int noDepth = -1;

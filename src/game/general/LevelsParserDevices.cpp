@@ -18,7 +18,6 @@
 #include "game/utils/zRigixUtilities.h"
 
 namespace game {
-
 namespace {
 
 /// How much narrower a turn-around's zone is than its marker.

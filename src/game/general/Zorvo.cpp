@@ -9,7 +9,6 @@
 #include <cmath>
 
 namespace game {
-
 namespace {
 
 constexpr double spriteScale = 0.95;

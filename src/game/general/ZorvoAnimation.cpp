@@ -6,13 +6,13 @@
 #include "runtime/display/InputRouter.h"
 
 namespace game {
-
 namespace {
 
 using Anim = Zorvo::Anim;
 
 constexpr double hoverBrightness = 1.2;
 
+/// What one of the hero's animations is called, as an instance and in the art.
 struct Animation {
     std::string_view name;
     std::string_view symbol;

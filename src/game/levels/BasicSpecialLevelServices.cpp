@@ -6,7 +6,6 @@
 #include "runtime/tween/Tweens.h"
 
 namespace game {
-
 namespace {
 
 template <class T>

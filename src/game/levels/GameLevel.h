@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/general/interfaces/PanelLevelComplete.h"
+#include "game/levels/Outcome.h"
 #include "game/physics/PhysicsBodyExtension.h"
 #include "runtime/display/Clip.h"
 #include "runtime/physics/World.h"
@@ -20,7 +21,6 @@ class Zorvo;
 /// off. A level that has ended stands still under its panel until then.
 class GameLevel : public rt::Container {
 public:
-    enum class Outcome { running, complete, dead };
     enum class TeleportState { waiting2Bodies, teleporting, waitingLeaveBodies, off };
     using Names = std::vector<std::string>;
 
@@ -57,7 +57,6 @@ public:
     /// The developers' shortcut: wins the level at once.
     bool flagCompleteLevelDebug = false;
 
-    /// `complete` from when the result is recorded, `dead` from when the game-over panel shows.
     Outcome outcome() const { return outcome_; }
     void showHideZorvo();
     void destroy();

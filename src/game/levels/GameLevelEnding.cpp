@@ -12,7 +12,6 @@
 #include "runtime/display/Bitmap.h"
 
 namespace game {
-
 namespace {
 
 using Panel = PanelLevelComplete::Type;
@@ -20,7 +19,6 @@ using Panel = PanelLevelComplete::Type;
 constexpr double saucerSoundDelay = 2.7;
 constexpr double musicFadeSeconds = 5;
 constexpr int finalMusicFrameIndex = 188;
-constexpr int finalMusicLoops = 10000000;
 
 } // namespace
 
@@ -88,7 +86,7 @@ void GameLevel::startFinalSequence() {
 }
 
 void GameLevel::playFinalScreenMusic() {
-    Sounds::playMusic("MusicFinal", finalMusicLoops, true);
+    Sounds::playMusic("MusicFinal", Sounds::endless, true);
 }
 
 void GameLevel::showLastLevelPanelLevelComplete() {

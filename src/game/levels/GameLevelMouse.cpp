@@ -4,7 +4,6 @@
 #include "game/utils/zRigixUtilities.h"
 
 namespace game {
-
 namespace {
 
 constexpr double forcePerKilogram = 300;

@@ -4,7 +4,6 @@
 #include "game/general/sounds/Sounds.h"
 
 namespace game {
-
 namespace {
 
 /// A step is longer than a frame: the world's time runs at four thirds of the player's.

@@ -1,7 +1,6 @@
 #include "game/levels/LevelScripts.h"
 
 namespace game {
-
 namespace {
 
 /// Made on first use, because scripts register before `main`.

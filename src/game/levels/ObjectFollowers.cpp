@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace game {
-
 namespace {
 
 bool exists(const Movable& thing) {

@@ -97,9 +97,10 @@ void TextFieldFit::applyParameters() {
                        .align = rt::parseTextAlign(p.hAlign),
                        .embedFonts = choosesToEmbed()});
     field_->filters.clear();
-    if (p.useGlowFilter)
+    if (p.useGlowFilter) {
         field_->filters.emplace_back(
             rt::GlowFilter{p.glowColor, p.glowBlur, p.glowBlur, p.glowStrength, p.glowQuality});
+    }
 }
 
 bool TextFieldFit::choosesToEmbed() const {

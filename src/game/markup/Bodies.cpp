@@ -5,7 +5,6 @@
 #include <cmath>
 
 namespace game::markup {
-
 namespace {
 
 /// Keeps a number that was written exactly from being rounded down for the error of a transform.

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace game::markup {
-
 namespace {
 
 constexpr double anchorDiameter = 3;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace game::zRigixUtilities {
-
 namespace {
 
 rt::Fixture fixtureOf(const BodyDescription& part) {

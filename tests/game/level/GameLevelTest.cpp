@@ -4,8 +4,6 @@
 namespace game {
 namespace {
 
-using Result = GameLevel::Outcome;
-
 class GameLevelTest : public tests::LayoutTest {
 protected:
     const std::string finish = R"(<clip name="zorvoFinishPoint" x="150" y="374"/>)";
@@ -15,7 +13,7 @@ TEST_F(GameLevelTest, TheFinishRecordsTheResultAndStopsTheLevel) {
     play(finish + R"(<zStar x="300" y="200"/>)");
     click(rt::Point{335, 200});
     framesUntil([&] { return hasEnded(); });
-    EXPECT_EQ(level().outcome(), Result::complete);
+    EXPECT_EQ(level().outcome(), Outcome::complete);
     EXPECT_EQ(GameMechanics::getTotalStars(), 1);
     EXPECT_FALSE(GameMechanics::gameData.level(2).isBlocked);
 
@@ -34,7 +32,7 @@ TEST_F(GameLevelTest, NeitherADyingHeroNorACoveredPointFinishes) {
     hero().initPosition({150, 374});
     hero().showAnim(Zorvo::Anim::fall);
     framesUntil([&] { return hasEnded(); });
-    EXPECT_EQ(level().outcome(), Result::dead);
+    EXPECT_EQ(level().outcome(), Outcome::dead);
     EXPECT_EQ(GameMechanics::getNumberCompletedLevels(), 0);
 }
 
@@ -47,7 +45,7 @@ TEST_F(GameLevelTest, TheFinalSequenceRecordsTheResultWhenItsAnimationEnds) {
     EXPECT_FALSE(hasEnded());
 
     framesUntil([&] { return hasEnded(); });
-    EXPECT_EQ(level().outcome(), Result::complete);
+    EXPECT_EQ(level().outcome(), Outcome::complete);
     EXPECT_EQ(Sounds::currentMusic(), "MusicFinal");
     EXPECT_EQ(timesPlayed("SndSpace_UFOFliesAway"), 1);
     step(200);
@@ -112,7 +110,7 @@ TEST_F(GameLevelTest, InputAfterTheHeroHasLeftTheWorldReachesNothingThatIsGone) 
          [&](BasicSpecialLevel& script) { script.publish("airCushionPressed", [&] { ++calls; }); });
     hero().initPosition({60, 700});
     step();
-    EXPECT_EQ(level().outcome(), Result::dead);
+    EXPECT_EQ(level().outcome(), Outcome::dead);
     EXPECT_FALSE(hero().body);
 
     // As if the panel let the pointer through.

@@ -79,7 +79,7 @@ TEST_F(HeroTest, EachDeathEndsTheGameAfterItsAnimation) {
         playWithSensor(tag);
         framesUntil([&] { return hero().isDead; });
         EXPECT_EQ(framesUntil([&] { return hasEnded(); }), hero().curMc->clip("anim")->totalFrames() + mourning) << tag;
-        EXPECT_EQ(level().outcome(), GameLevel::Outcome::dead);
+        EXPECT_EQ(level().outcome(), Outcome::dead);
         EXPECT_EQ(timesPlayed(sound), 1);
     }
 }
@@ -113,7 +113,7 @@ TEST_F(HeroTest, GrowlsOnceAndNotFromHisShell) {
     pressKey(rt::keys::space);
     step(150);
     EXPECT_EQ(timesPlayed("SndZorvoGrowl"), 1);
-    EXPECT_GT(std::dynamic_pointer_cast<rt::Clip>(find("lightRestartBtn"))->currentFrame(), 1);
+    EXPECT_GT(findClip("lightRestartBtn")->currentFrame(), 1);
 }
 
 TEST_F(HeroTest, AGrowlWithReversalTurnsHimAndGivesHisSpeedBack) {

@@ -13,8 +13,9 @@ protected:
     std::vector<std::string> namedChildren() const {
         std::vector<std::string> names;
         for (const auto& child : level().children()) {
-            if (child == level().zorvo || !child->name.empty())
+            if (child == level().zorvo || !child->name.empty()) {
                 names.push_back(child->name.empty() ? "hero" : child->name);
+            }
         }
         return names;
     }

@@ -1,5 +1,6 @@
 #include "game/general/QX_Interfaces/QX_Star.h"
 
+#include "game/general/GameData.h"
 #include "game/general/interfaces/PanelMenu.h"
 #include "game/general/sounds/Sounds.h"
 #include "game/levels/BasicSpecialLevel.h"
@@ -21,7 +22,6 @@ constexpr rt::Point burstOffset{-35, -35};
 constexpr int trailSpread = 15;
 constexpr double riseHeight = 20;
 constexpr double riseTurn = 40;
-constexpr int slotCount = 3;
 
 rt::Point slotOf(int number) {
     return {number == 1 ? 235.2 : number == 2 ? 275.15 : 313.9, 497.75};
@@ -72,7 +72,7 @@ void QX_Star::count() {
     isCollected = true;
     rt::guarded("", [this] { level.specialLevel->onStarCollected(name); });
     number_ = ++PanelMenu::starScore;
-    if (number_ <= slotCount) Sounds::playSound("SndSpace_star" + std::to_string(number_));
+    if (number_ <= GameData::starsPerLevel) Sounds::playSound("SndSpace_star" + std::to_string(number_));
 }
 
 void QX_Star::collect() {

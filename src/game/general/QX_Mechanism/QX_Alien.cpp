@@ -3,7 +3,6 @@
 #include "game/general/mechanism/Creature.h"
 
 namespace game {
-
 namespace {
 
 constexpr double rollingSpin = 1.2;

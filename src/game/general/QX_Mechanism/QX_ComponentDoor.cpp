@@ -5,7 +5,6 @@
 #include "runtime/tween/Tweens.h"
 
 namespace game {
-
 namespace {
 
 /// The distance between two segments of a closed door.

@@ -5,7 +5,6 @@
 #include <cmath>
 
 namespace game {
-
 namespace {
 
 constexpr double motorTorque = 1000;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 namespace game {
-
 namespace {
 
 constexpr double fieldDiameter = 100;

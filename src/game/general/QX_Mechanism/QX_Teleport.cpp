@@ -7,7 +7,6 @@
 #include <cmath>
 
 namespace game {
-
 namespace {
 
 constexpr rt::Point padOffset{0, 25};

@@ -8,7 +8,6 @@
 #include "runtime/display/TextField.h"
 
 namespace game {
-
 namespace {
 
 constexpr rt::Point creditsPosition{340, 400};

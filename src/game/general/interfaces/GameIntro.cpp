@@ -7,7 +7,6 @@
 #include "game/utils/zDisplayObjectUtilities.h"
 
 namespace game {
-
 namespace {
 constexpr rt::Point introPosition{320, 240};
 }

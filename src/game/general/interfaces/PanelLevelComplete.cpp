@@ -23,8 +23,8 @@ constexpr int advertFrameIndex = 33;
 
 constexpr rt::Point finalScreenPosition{320, 260};
 constexpr int finalButtonsFrameIndex = 55;
-constexpr int finalMusicLoops = 10000000;
 
+/// One of the hero's shouts of joy.
 struct Cheer {
     std::string_view sound;
     double volume;
@@ -109,8 +109,9 @@ void PanelLevelComplete::attachStandardButtons() {
     onButtonPress(panelMc_->clip("galleryBtn"), listeners_, [] { Main::_this->gotoToGalleryFromLevel(); });
     onButtonClick(panelMc_->clip("sponsorLogoBtn"), listeners_,
                   [] { GameMechanics::vornMoreGames("logo_panel_level_completed"); });
-    for (const auto* localised : {"scoreTextMc", "galleryBtn"})
+    for (const auto* localised : {"scoreTextMc", "galleryBtn"}) {
         GameMechanics::changeLanguageMc(panelMc_->clip(localised));
+    }
 }
 
 void PanelLevelComplete::attachGameOverButtons() {
@@ -141,7 +142,7 @@ void PanelLevelComplete::enableStandardButtons(bool enabled) {
 }
 
 void PanelLevelComplete::showFinalScreen() {
-    Sounds::playMusic("MusicFinal", finalMusicLoops, true);
+    Sounds::playMusic("MusicFinal", Sounds::endless, true);
     Main::_this->addChildAt(shared_from_this(), Main::_this->numChildren() - 1);
     const auto inner = panelMc_->clip("mc");
     inner->stop();

@@ -10,7 +10,6 @@
 #include <array>
 
 namespace game {
-
 namespace {
 
 constexpr std::array starSlots{"starOne", "starTwo", "starThree"};

@@ -9,7 +9,6 @@
 #include <cmath>
 
 namespace game {
-
 namespace {
 
 constexpr double leverScale = 1.56;

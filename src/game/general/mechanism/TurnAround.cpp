@@ -6,7 +6,6 @@
 #include "game/utils/zRigixUtilities.h"
 
 namespace game {
-
 namespace {
 
 constexpr rt::Vec zoneLift{0, -0.3};

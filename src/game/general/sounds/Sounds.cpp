@@ -17,6 +17,7 @@ constexpr rt::Duration trackFadeIn = 5_s;
 constexpr rt::Duration switchOnFade = 3_s;
 constexpr rt::Duration switchOffFade = 1.5_s;
 
+/// An endless effect that is playing.
 struct Loop {
     /// Empty once a newer loop has taken the key.
     std::string key;
@@ -120,8 +121,9 @@ void Sounds::stopAllLoopSounds() {
 
 void Sounds::turnOnOffLoops() {
     stopLoopsIf([](const Loop& loop) { return loop.isFading; });
-    for (const Loop& loop : objLoopSounds)
+    for (const Loop& loop : objLoopSounds) {
         loop.channel->setVolume(GameMechanics::gameData.soundState ? loop.volume : 0);
+    }
 }
 
 void Sounds::playMusic(std::string_view name, int loops, bool fadeIn) {

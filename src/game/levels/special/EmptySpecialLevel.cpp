@@ -3,11 +3,9 @@
 #include "game/levels/LevelScripts.h"
 
 namespace game {
-
 namespace {
 
 const RegisterScript<EmptySpecialLevel> registered(EmptySpecialLevel::className);
 
 } // namespace
-
 } // namespace game

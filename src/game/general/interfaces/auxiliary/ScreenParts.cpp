@@ -3,7 +3,6 @@
 #include "game/general/GameMechanics.h"
 
 namespace game {
-
 namespace {
 
 void onButton(rt::Clip& button, rt::Mouse kind, const rt::Scope& owner, std::function<void()> action) {

@@ -9,7 +9,6 @@
 #include <utility>
 
 namespace game {
-
 namespace {
 
 constexpr double reach = rt::Stage::area.height;

@@ -6,7 +6,6 @@
 #include <cmath>
 
 namespace game {
-
 namespace {
 
 constexpr double stageHeight = rt::Stage::area.height;

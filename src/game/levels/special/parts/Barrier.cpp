@@ -4,7 +4,6 @@
 #include "runtime/tween/Tweens.h"
 
 namespace game {
-
 namespace {
 
 constexpr rt::Duration timeOn = rt::frames(60);

@@ -1,7 +1,6 @@
 #include "game/levels/special/parts/Debris.h"
 
 namespace game {
-
 namespace {
 
 constexpr double spin = 1;

@@ -5,7 +5,6 @@
 #include "runtime/tween/Tweens.h"
 
 namespace game {
-
 namespace {
 
 constexpr double hintTravel = 15;

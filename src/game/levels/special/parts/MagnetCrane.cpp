@@ -10,7 +10,6 @@
 #include <cmath>
 
 namespace game {
-
 namespace {
 
 constexpr std::array stopX{286.35, 370.35, 466.35};

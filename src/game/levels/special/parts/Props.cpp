@@ -4,7 +4,6 @@
 #include "game/general/sounds/Sounds.h"
 
 namespace game {
-
 namespace {
 
 constexpr int burstFrame = 37;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// How a level has ended: `complete` once its result is recorded, `dead` once its game-over panel shows.
+enum class Outcome { running, complete, dead };
+
+} // namespace game
