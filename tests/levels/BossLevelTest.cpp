@@ -1,5 +1,4 @@
 #include "game/general/GameMechanics.h"
-#include "game/general/Zorvo.h"
 #include "game/levels/BasicSpecialLevel.h"
 #include "support/Replays.h"
 

@@ -1,4 +1,3 @@
-#include "game/levels/GameLevel.h"
 #include "support/Replays.h"
 
 namespace tools {

@@ -1,5 +1,6 @@
 #include "game/api/VornGamesServices.h"
 #include "game/levels/special/Script.h"
+#include "game/levels/special/parts/SweepingBarriers.h"
 
 #include <array>
 
@@ -25,22 +26,7 @@ constexpr rt::Vec bossLeap{-3.05, -3.1};
 constexpr rt::Vec heroOnRestart{10.4, 11.4};
 constexpr int mouthShutFrame = 7;
 constexpr auto bossFollower = "flyBoss";
-
-constexpr rt::Duration TIME_ELECTRO1 = 4_s;
-constexpr rt::Duration dischargeFade = 0.4_s;
 constexpr rt::Timing slide{.time = 0.5_s, .ease = rt::linear};
-
-/// An electric barrier that strokes into the arena armed, and back harmless. The heights are those of its clip.
-struct Sweeper {
-    rt::ClipPtr mc;
-    Body body;
-    rt::ClipPtr lamp;
-    double atRest;
-    double strokeEnd;
-    double withdrawn;
-
-    Barrier discharge() const { return {body, mc->clip("anim")}; }
-};
 
 /// Level 25: four buttons snap the four ropes by which the king's saucer hangs over his head.
 class SpecialLevelSpace_Boss : public BasicSpecialLevel {
@@ -50,16 +36,15 @@ public:
     void init() override {
         BasicSpecialLevel::init();
         arrowHint->stop();
-        conceal(*arrowHint);
-        for (const Sweeper* barrier : {&upper, &lower}) conceal(*barrier->discharge().picture);
-        addObjectFollower(electroMc1, electro1Body, true, "electro1");
-        addObjectFollower(electroMc2, electro2Body, true, "electro2");
+        arrowHint->visible = false;
+        arrowHint->setAlpha(0);
+        barriers.init();
         if (GameMechanics::isLevelRestarted) {
             skipIntro();
         } else {
             awaitIntro();
         }
-        toTheDeep({electroMc1, electroMc2});
+        toTheDeep({barriers.electroMc1, barriers.electroMc2});
 
         publish("button1SpecFunc", [this] { ropeBreakUfoChip(); });
         publish("button2SpecFunc", [this] { ropeBreakUfoChip(); });
@@ -70,11 +55,6 @@ public:
     }
 
 private:
-    static void conceal(rt::DisplayObject& object) {
-        object.visible = false;
-        object.setAlpha(0);
-    }
-
     // The intro
 
     void awaitIntro() {
@@ -96,7 +76,7 @@ private:
         body("bodyTriggerRopeClawUfoShip")->name.clear();
         coverMc->setY(coverMc->y() + coverMc->height());
         conveyorStartStop();
-        setPositionElectro();
+        barriers.setPositionElectro();
     }
 
     void onRopeClawUfoShipTrigger() {
@@ -118,7 +98,7 @@ private:
         Sounds::playSound("SndSpace_Space_boss_appears2", 0.9);
         bossBody->setLinearVelocity(bossLeap);
         conveyorStartStop();
-        setPositionElectro();
+        barriers.setPositionElectro();
         after(2.1_s, [this] { butGravityActive(); });
     }
 
@@ -140,39 +120,6 @@ private:
         flagPlayConveyor = !flagPlayConveyor;
         downBody->setSensor(flagPlayConveyor);
         conveyor.playConveyor(flagPlayConveyor);
-    }
-
-    void setPositionElectro() {
-        for (const Sweeper* barrier : {&upper, &lower}) rt::tween(*barrier->mc, {.y = barrier->atRest}, slide);
-        after(0.9_s, [this] {
-            electro1Drag();
-            electro2Drag();
-        });
-    }
-
-    void electro1Drag() {
-        flagElectroMc1Active = !flagElectroMc1Active;
-        stroke(upper, flagElectroMc1Active).then(scope, [this] { electro1Drag(); });
-    }
-
-    /// In the opposite phase.
-    void electro2Drag() {
-        flagElectroMc2Active = !flagElectroMc2Active;
-        stroke(lower, !flagElectroMc2Active).then(scope, [this] { electro2Drag(); });
-    }
-
-    static rt::Tween& stroke(const Sweeper& barrier, bool isArmed) {
-        const Barrier discharge = barrier.discharge();
-        if (isArmed) {
-            discharge.picture->visible = true;
-            Sounds::playSound("SndSpace_Battery");
-            discharge.arm(dischargeFade);
-        } else {
-            discharge.disarm(dischargeFade);
-        }
-        barrier.lamp->gotoAndStop(isArmed ? lampLit : lampDark);
-        return rt::tween(*barrier.mc, {.y = isArmed ? barrier.strokeEnd : barrier.atRest},
-                         {.time = TIME_ELECTRO1, .ease = rt::linear});
     }
 
     void ropeBreakUfoChip() {
@@ -213,7 +160,7 @@ private:
 
     void crushBoss() {
         bossMc->gotoAndPlay("dead");
-        setPositionElectroEndGame();
+        barriers.setPositionElectroEndGame();
         Sounds::playSound("SndZorvoFlatten", 0.5);
         if (GameMechanics::vornGamesServicesIsReady) {
             rt::guarded("ОШИБКА  -> НАГРАДА Победили Босса", [] { AwardsService::submitAward("award4"); });
@@ -223,49 +170,25 @@ private:
         showMc(arrowHint);
     }
 
-    void setPositionElectroEndGame() {
-        for (const Sweeper* barrier : {&upper, &lower}) {
-            rt::engine().tweens().remove(*barrier->mc);
-            rt::tween(*barrier->mc, {.y = barrier->withdrawn}, slide);
-        }
-    }
-
     void onLevelCompleteTrigger() {
         arrowHint->visible = zorvo->visible = ufoCover->visible = ufoShip->visible = false;
         level->flagLastLevelComplete = true;
     }
 
+    SweepingBarriers barriers{*this};
     QX_Conveyor& conveyor = device<QX_Conveyor>("conveyor");
     const rt::ClipPtr ufoShip = clip("ufoShip");
     const rt::ClipPtr ufoCover = clip("coverUfo");
     const rt::ClipPtr bossMc = clip("bossMc");
     const rt::ClipPtr coverMc = clip("coverMc");
     const rt::ClipPtr arrowHint = clip("arrowHint");
-    const rt::ClipPtr electroMc1 = clip("electroMC1");
-    const rt::ClipPtr electroMc2 = clip("electroMC2");
-    const Body electro1Body = body("electro1body");
-    const Body electro2Body = body("electro2body");
     const Body bossBody = body("bossBody");
     const Body downBody = body("downBody");
     const Body closedBody = body("closedBody");
     /// In the order in which they snap.
     const std::array<rt::ClipPtr, 4> ropes{clip("rope4"), clip("rope1"), clip("rope3"), clip("rope2")};
-    const Sweeper upper{.mc = electroMc1,
-                        .body = electro1Body,
-                        .lamp = clip("buttonLightEl1"),
-                        .atRest = 13.95,
-                        .strokeEnd = 92.95,
-                        .withdrawn = -36.05};
-    const Sweeper lower{.mc = electroMc2,
-                        .body = electro2Body,
-                        .lamp = clip("buttonLightEl2"),
-                        .atRest = 448.1,
-                        .strokeEnd = 364.1,
-                        .withdrawn = 498.1};
     std::size_t numBreak = 0;
     bool flagPlayConveyor = false;
-    bool flagElectroMc1Active = false;
-    bool flagElectroMc2Active = false;
 };
 
 const RegisterScript<SpecialLevelSpace_Boss> registered("SpecialLevelSpace_Boss");
