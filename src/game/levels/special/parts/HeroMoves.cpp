@@ -17,12 +17,13 @@ void carryHero(BasicSpecialLevel& script, const QX_Platform& platform) {
 }
 
 void addSpring(BasicSpecialLevel& script, const Spring& spring) {
-    const rt::ClipPtr picture = script.clip("springMc");
-    const Body detector = script.body(spring.detector);
-    script.onPress(script.clip("buttonSpring"), [hero = script.zorvoBody, picture, detector, spring] {
+    const rt::ClipPtr springMc = script.clip("springMc");
+    const Body springDetector = script.body(spring.detector);
+    const rt::ClipPtr buttonSpring = script.clip("buttonSpring");
+    script.onPress(buttonSpring, [hero = script.zorvoBody, springMc, springDetector, spring] {
         Sounds::playSound("SndSpring");
-        picture->gotoAndPlay(spring.firstFrame);
-        if (hero->touches(detector)) hero->setLinearVelocity(spring.velocity);
+        springMc->gotoAndPlay(spring.firstFrame);
+        if (hero->touches(springDetector)) hero->setLinearVelocity(spring.velocity);
     });
 }
 
