@@ -87,6 +87,17 @@ TEST_F(DevicesTest, AConveyorWaitsToBeStartedAndWrapsItsAnglesUnseen) {
     EXPECT_NEAR(std::remainder(last->angle() - before, rt::toRadians(360)), -0.1, 1e-3);
 }
 
+TEST_F(DevicesTest, AFallingHeroDoesNotKnockAGearOffItsAxle) {
+    play(R"(<insert group="gearTrain" x="300" y="250" count="3"/><zZorvo x="316" y="60"/>)",
+         [](auto& script) { tossHero(script, {}); });
+    const Body gear = body("circle1_Body");
+    const double height = gear->position().y;
+    for (int frame = 0; frame < 80; ++frame) {
+        step();
+        ASSERT_NEAR(gear->position().y, height, 0.05);
+    }
+}
+
 TEST_F(DevicesTest, ADraggedPlatformStaysOnItsTrackAndCanCarryTheHero) {
     play(R"(<insert group="dragPlatform" x="200" y="250"/><zZorvo x="200" y="228"/>)",
          [](auto& script) { tossHero(script, {}); });
