@@ -87,14 +87,14 @@ TEST_F(DevicesTest, AConveyorWaitsToBeStartedAndWrapsItsAnglesUnseen) {
     EXPECT_NEAR(std::remainder(last->angle() - before, rt::toRadians(360)), -0.1, 1e-3);
 }
 
-TEST_F(DevicesTest, AFallingHeroDoesNotKnockAGearOffItsAxle) {
-    play(R"(<insert group="gearTrain" x="300" y="250" count="3"/><zZorvo x="316" y="60"/>)",
-         [](auto& script) { tossHero(script, {}); });
-    const Body gear = body("circle1_Body");
-    const double height = gear->position().y;
-    for (int frame = 0; frame < 80; ++frame) {
-        step();
-        ASSERT_NEAR(gear->position().y, height, 0.05);
+TEST_F(DevicesTest, AHeroWhoFallsAlongAWallDoesNotJamTheGearBelow) {
+    for (const int y : {130, 190, 250, 290}) {
+        play(fmt::format(R"(<zBox x="290" y="235" width="20" height="270" friction="1"/>
+                            <insert group="gearTrain" x="300" y="340" count="3"/><zZorvo x="321" y="{}"/>)",
+                         y),
+             [](auto& script) { tossHero(script, {}); });
+        step(160);
+        EXPECT_NEAR(body("circle1_Body")->pixelPosition().y, 355, 1) << "from y " << y;
     }
 }
 
