@@ -3,14 +3,13 @@
 #include "desktop/files/ConsoleTraceLog.h"
 #include "desktop/files/FileStorage.h"
 #include "desktop/system/BrowserLinks.h"
+#include "desktop/system/Memory.h"
 #include "desktop/system/SystemLanguage.h"
 #include "desktop/window/MainLoop.h"
 #include "game/Game.h"
 #include "runtime/art/ArtLibrary.h"
 
 #include <CLI/CLI.hpp>
-
-#include <malloc.h>
 
 #include <iostream>
 #include <random>
@@ -24,18 +23,8 @@ struct Options {
     std::optional<std::string> settingsFile;
 };
 
-/// Rasters are large, come and go, and are made on several threads. Left to itself, the allocator would keep the
-/// memory of the old ones, and a heap of it for each thread.
-void keepMemoryLean() {
-#ifdef __GLIBC__
-    constexpr int largeBlock = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-    mallopt(M_ARENA_MAX, 2);
-#endif
-}
-
 void play(const Options& options) {
-    keepMemoryLean();
+    desktop::keepMemoryLean();
     const auto assets = desktop::assetsFolder();
     const auto settings = game::Settings::load(assets, options.settingsFile);
     rt::ArtLibrary library(assets);

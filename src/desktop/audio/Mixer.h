@@ -21,8 +21,6 @@ public:
     Mixer(std::filesystem::path folder, rt::TraceLog& traceLog);
     ~Mixer() override;
 
-    /// Decoding an effect takes less time than a block of sound lasts, so none is worth its memory in advance.
-    void prepare(const std::string&) override {}
     std::shared_ptr<rt::SoundChannel> play(const std::string& name, const rt::Playback& playback) override;
 
 private:

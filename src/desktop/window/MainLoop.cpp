@@ -1,5 +1,6 @@
 #include "desktop/window/MainLoop.h"
 
+#include "desktop/system/Memory.h"
 #include "desktop/window/FramePacer.h"
 #include "desktop/window/Keyboard.h"
 #include "runtime/art/ArtLibrary.h"
@@ -9,6 +10,8 @@
 
 namespace desktop {
 namespace {
+
+constexpr int framesBetweenSweeps = 80;
 
 /// SDL sends the text that a key types as the event after the key's own.
 std::string typedText() {
@@ -71,6 +74,7 @@ void runMainLoop(rt::Engine& engine, Window& window) {
         window.present(engine.stage());
         engine.library().throwIfFaulty();
         window.showHandCursor(engine.input().showsHandCursor());
+        if (engine.frame() % framesBetweenSweeps == 0) returnFreeMemory();
         std::this_thread::sleep_until(pacer.nextFrame());
     }
 }

@@ -17,7 +17,7 @@ struct ClipDefinition;
 
 /// The game's art: the symbols, pictures and texts under an assets folder (see docs/art-format.md).
 ///
-/// Making it only indexes the files; a symbol is read when it is first asked for. A fault in the art throws Error
+/// Making it only indexes the files; a symbol is read when it is asked for. A fault in the art throws Error
 /// with its file and line. It must outlive the engine, and may serve several in turn.
 class ArtLibrary {
 public:

@@ -108,22 +108,24 @@ void ClipReader::addFile(std::unique_ptr<XmlFile> added) {
 }
 
 DefinitionPtr ClipReader::symbol(std::string_view name) {
-    if (const auto known = definitions_.find(name); known != definitions_.end()) return known->second;
     const auto source = symbols_.find(name);
     if (source == symbols_.end()) throw Error(fmt::format("there is no symbol '{}'", name));
+    if (auto known = definitions_[source->first].lock()) return known;
     if (beingRead_.contains(name)) throw Error(fmt::format("'{}' holds itself", name));
 
     const auto mark = beingRead_.emplace(name).first;
     const std::shared_ptr<void> unmark(nullptr, [&](void*) { beingRead_.erase(mark); });
     Element element = Element::expand(source->second, groups_);
-    return definitions_[source->first] = blaming(element, [&] {
-               const auto clip = readClip(element);
-               clip->className = element.require("name");
-               clip->traits = readTraits(element);
-               element.finish();
-               if (!element.children.empty()) element.children.front().fail("this belongs where the symbol is placed");
-               return clip;
-           });
+    const auto clip = blaming(element, [&] {
+        const auto read = readClip(element);
+        read->className = element.require("name");
+        read->traits = readTraits(element);
+        element.finish();
+        return read;
+    });
+    if (!element.children.empty()) element.children.front().fail("this belongs where the symbol is placed");
+    definitions_[source->first] = clip;
+    return clip;
 }
 
 std::shared_ptr<ClipDefinition> ClipReader::readClip(Element& element) {
@@ -138,6 +140,7 @@ std::shared_ptr<ClipDefinition> ClipReader::readClip(Element& element) {
     }
     std::erase_if(element.children, std::not_fn(describesPlacement));
     localise(*clip);
+    clip->placements.shrink_to_fit();
     return clip;
 }
 

@@ -8,7 +8,7 @@ namespace rt {
 class Sheets;
 class Texts;
 
-/// Keeps the index of the clip files and turns their symbols into definitions, each when it is first asked for.
+/// Keeps the index of the clip files and turns their symbols into definitions. One is kept while anything uses it.
 class ClipReader {
 public:
     ClipReader(Sheets& sheets, const Texts& texts) : sheets_(sheets), texts_(texts) {}
@@ -31,7 +31,7 @@ private:
     std::vector<std::unique_ptr<XmlFile>> files_;
     NodeIndex symbols_, groups_, groundStyles_;
     pugi::xml_node groundBodies_;
-    std::map<std::string, std::shared_ptr<const ClipDefinition>, std::less<>> definitions_;
+    std::map<std::string, std::weak_ptr<const ClipDefinition>, std::less<>> definitions_;
     std::set<std::string, std::less<>> beingRead_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -13,6 +14,7 @@ namespace rt {
 namespace {
 
 constexpr const char* paletteSheet = "palette";
+constexpr int mostOpenSheets = 16;
 
 void indexIds(const XmlNode& parent, NodeIndex& ids) {
     for (const pugi::xml_node child : parent.node.children()) {
@@ -140,17 +142,37 @@ std::vector<std::string> Sheets::pictureNames(const std::string& sheet) {
 std::shared_ptr<const Picture> Sheets::picture(const std::string& name) {
     if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
 
-    const auto hash = name.find('#');
-    const std::string sheet = name.substr(0, hash);
+    const Rect bounds = viewBoxOf(nodeOf(name));
+    return pictures_[name] = std::make_shared<Picture>(bounds, [=, this] {
+               const std::scoped_lock lock(composing_);
+               const XmlNode node = nodeOf(name);
+               return composeLocked(node, node.file->name(), bounds);
+           });
+}
+
+XmlNode Sheets::nodeOf(const std::string& picture) {
+    closeIfCrowded();
+    const auto hash = picture.find('#');
+    const std::string sheet = picture.substr(0, hash);
     const XmlFile& file = *open(sheet).file;
-    const auto node = hash == std::string::npos ? XmlNode{&file, file.root()} : find(sheet, name.substr(hash + 1));
-    if (!node) throw Error(fmt::format("there is no picture '{}'", name));
-    const Rect bounds = viewBoxOf(*node);
-    return pictures_[name] = std::make_shared<Picture>(bounds, [=, this] { return compose(*node, sheet, bounds); });
+    const auto node = hash == std::string::npos ? XmlNode{&file, file.root()} : find(sheet, picture.substr(hash + 1));
+    if (!node) throw Error(fmt::format("there is no picture '{}'", picture));
+    return *node;
+}
+
+void Sheets::closeIfCrowded() {
+    if (std::ranges::count_if(sheets_, [](const auto& entry) { return entry.second.file != nullptr; }) <=
+        mostOpenSheets)
+        return;
+    for (auto& [name, sheet] : sheets_) sheet = {sheet.path, nullptr, {}};
 }
 
 std::string Sheets::compose(const XmlNode& content, const std::string& homeSheet, const Rect& bounds) {
     const std::scoped_lock lock(composing_);
+    return composeLocked(content, homeSheet, bounds);
+}
+
+std::string Sheets::composeLocked(const XmlNode& content, const std::string& homeSheet, const Rect& bounds) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("svg");
     root.append_attribute("xmlns").set_value("http://www.w3.org/2000/svg");

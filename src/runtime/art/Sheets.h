@@ -13,7 +13,7 @@ class Picture;
 /// The numbers in a text, with blanks or commas between them. Throws Error on anything else.
 std::vector<double> parseNumbers(std::string_view text);
 
-/// The SVG sheets of the library. Each is parsed when it is first needed.
+/// The SVG sheets of the library. Each is parsed when it is needed, and only a few stay so.
 class Sheets {
 public:
     void add(const std::string& name, const std::filesystem::path& file);
@@ -36,6 +36,10 @@ private:
         NodeIndex ids;
     };
 
+    std::string composeLocked(const XmlNode& content, const std::string& homeSheet, const Rect& bounds);
+    XmlNode nodeOf(const std::string& picture);
+    /// Nobody may hold a node of a sheet across this.
+    void closeIfCrowded();
     const Sheet& open(const std::string& name);
     std::optional<XmlNode> find(const std::string& sheet, std::string_view id);
 

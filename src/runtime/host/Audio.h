@@ -26,8 +26,6 @@ struct Playback {
 class Audio {
 public:
     virtual ~Audio() = default;
-    /// Announces a sound, so that it can be made ready before it is first played. Returns at once.
-    virtual void prepare(const std::string& name) = 0;
     /// Gives null when the sound cannot be played.
     virtual std::shared_ptr<SoundChannel> play(const std::string& name, const Playback& playback) = 0;
 };

@@ -25,7 +25,6 @@ struct RecordedSound final : rt::SoundChannel {
 struct RecordingAudio final : rt::Audio {
     std::vector<std::shared_ptr<RecordedSound>> played;
 
-    void prepare(const std::string&) override {}
     std::shared_ptr<rt::SoundChannel> play(const std::string& name, const rt::Playback& playback) override;
 };
 

@@ -74,7 +74,6 @@ SoundChannelPtr startEffect(const std::string& name, const rt::Playback& playbac
 
 void Sounds::initSounds() {
     sndObj = makeSoundTable();
-    for (const auto& [name, sound] : sndObj) audio().prepare(sound.symbol);
 }
 
 void Sounds::release() {
