@@ -75,7 +75,7 @@ TEST_F(SoundsTest, MusicFollowsTheSwitchEvenWhenAllTweensAreRemoved) {
     step(55);
     EXPECT_EQ(track.volume(), 0);
 
-    Sounds::playMusic("MusicGame", Sounds::endless, true);
+    Sounds::playMusic("MusicGame", Sounds::musicLoops, true);
     const auto& next = lastPlayed();
     step(10);
     EXPECT_TRUE(track.isStopped);

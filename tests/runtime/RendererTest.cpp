@@ -39,6 +39,7 @@ protected:
         <clip x='300' y='200' crop='-40 -40 80 80 12' alpha='.6' frames='7'>
             <place picture='cast/poses#angry'><sway x='45'/></place><place picture='cast/poses#kind'/>
         </clip>
+        <place picture='cast/poses#rocket' x='420' y='300' rotation='40' scaleX='.2' scaleY='2'><sway rotation='20'/></place>
         <text x='170' y='120' width='80' height='20' from='4'>Hello</text>
     </clip>)");
 };
@@ -54,6 +55,21 @@ TEST_F(RendererTest, RepaintingWhatChangedGivesTheSameAsRepaintingAll) {
     }
     renderer.draw(stage);
     EXPECT_TRUE(renderer.draw(stage).empty());
+}
+
+TEST_F(RendererTest, StillPicturesLookTheSameMergedAsApart) {
+    // A name keeps a picture apart.
+    const auto backdrop = [&](const std::string& name) {
+        return clipFrom("<clip><place picture='places/jungle/sky#planet'/><place " + name +
+                        " picture='places/jungle/layers#trees' x='640' y='30' scaleX='-1' alpha='.5'/></clip>");
+    };
+    const auto merged = backdrop("");
+    EXPECT_EQ(merged->numChildren(), 1);
+    stage.addChild(merged);
+    const Image image = drawAfresh();
+    merged->removeFromParent();
+    stage.addChild(backdrop("name='trees'"));
+    EXPECT_LE(largestDifference(image, drawAfresh()), 3);
 }
 
 TEST_F(RendererTest, QualitiesDifferVisibly) {

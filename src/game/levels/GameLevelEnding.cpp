@@ -86,7 +86,7 @@ void GameLevel::startFinalSequence() {
 }
 
 void GameLevel::playFinalScreenMusic() {
-    Sounds::playMusic("MusicFinal", Sounds::endless, true);
+    Sounds::playMusic("MusicFinal", Sounds::finalMusicLoops, true);
 }
 
 void GameLevel::showLastLevelPanelLevelComplete() {

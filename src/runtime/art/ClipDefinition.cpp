@@ -8,8 +8,7 @@
 namespace rt {
 
 Pose compose(const Pose& outer, const Pose& inner) {
-    const Point position = Matrix::placement({outer.x, outer.y}, outer.rotation, outer.scaleX, outer.scaleY)
-                               .apply(Point{inner.x, inner.y});
+    const Point position = outer.transform().apply(Point{inner.x, inner.y});
     const bool isMirrored = outer.scaleX * outer.scaleY < 0;
     return {.x = position.x,
             .y = position.y,
@@ -62,9 +61,7 @@ Rect Placement::contentBounds() const {
     Rect bounds;
     for (const Placement& child : std::get<std::shared_ptr<const ClipDefinition>>(content)->placements) {
         if (!child.isShownOn(1)) continue;
-        const Pose at = child.poseAt(1);
-        const Matrix placed = Matrix::placement({at.x, at.y}, at.rotation, at.scaleX, at.scaleY);
-        bounds = bounds.united(placed.apply(child.contentBounds()));
+        bounds = bounds.united(child.poseAt(1).transform().apply(child.contentBounds()));
     }
     return bounds;
 }

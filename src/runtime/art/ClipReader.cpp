@@ -4,6 +4,7 @@
 #include "runtime/art/GroundReader.h"
 #include "runtime/art/MotionReader.h"
 #include "runtime/art/Sheets.h"
+#include "runtime/art/StillPictures.h"
 #include "runtime/art/Texts.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Shape.h"
@@ -139,6 +140,7 @@ std::shared_ptr<ClipDefinition> ClipReader::readClip(Element& element) {
         if (!describesPlacement(child)) blaming(child, [&] { readChild(child, *clip); });
     }
     std::erase_if(element.children, std::not_fn(describesPlacement));
+    mergeStillPictures(clip->placements);
     localise(*clip);
     clip->placements.shrink_to_fit();
     return clip;

@@ -65,10 +65,6 @@ bool DisplayObject::covers(Point local) const {
     return art && art->covers(local);
 }
 
-Matrix DisplayObject::transform() const {
-    return Matrix::placement(position(), pose_.rotation, pose_.scaleX, pose_.scaleY);
-}
-
 Matrix DisplayObject::stageTransform() const {
     return parent_ ? parent_->stageTransform() * transform() : transform();
 }

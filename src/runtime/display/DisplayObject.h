@@ -81,7 +81,7 @@ public:
     double width() const { return boundsInParent().width; }
     double height() const { return boundsInParent().height; }
 
-    Matrix transform() const;
+    Matrix transform() const { return pose_.transform(); }
     Matrix stageTransform() const;
     Point localToStage(Point local) const { return stageTransform().apply(local); }
     Point stageToLocal(Point onStage) const { return stageTransform().inverted().apply(onStage); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/core/Geometry.h"
+
 namespace rt {
 
 /// Where and how an object stands in its parent: the properties that timelines and tweens animate.
@@ -11,6 +13,8 @@ struct Pose {
     double scaleY = 1;
     double alpha = 1;
     double brightness = 1;
+
+    Matrix transform() const { return Matrix::placement({x, y}, rotation, scaleX, scaleY); }
 };
 
 } // namespace rt

@@ -121,6 +121,15 @@ inline void blendQuad(const Pixel* source, Pixel opacity, Pixel* out, std::size_
     std::memcpy(out, &color, count * sizeof(Pixel));
 }
 
+/// The rows of a small area lie far apart in a large image, where the processor does not see them coming.
+constexpr int rowsAhead = 8;
+
+void prefetch(const Pixel* row, int count) {
+    constexpr int pixelsInACacheLine = 16;
+    for (int x = 0; x < count + pixelsInACacheLine - 1; x += pixelsInACacheLine)
+        __builtin_prefetch(row + std::min(x, count - 1));
+}
+
 std::uint16_t toOpacity(double alpha) {
     return static_cast<std::uint16_t>(std::clamp(alpha, 0.0, 1.0) * 256);
 }
@@ -139,9 +148,12 @@ void blit(const PlacedImage& source, double alpha, const PlacedImage& target, co
     cairo_surface_flush(target.surface);
     const Pixel* in = pixelAt(source, common.x, common.y);
     Pixel* out = pixelAt(target, common.x, common.y);
+    for (int row = 0; row < std::min(rowsAhead, common.height); ++row)
+        prefetch(in + row * source.area.width, common.width);
     for (int row = 0; row < common.height; ++row) {
         const Pixel* rowIn = in + static_cast<std::ptrdiff_t>(row) * source.area.width;
         Pixel* rowOut = out + static_cast<std::ptrdiff_t>(row) * target.area.width;
+        if (row + rowsAhead < common.height) prefetch(rowIn + rowsAhead * source.area.width, common.width);
         int x = 0;
         for (; x + 4 <= common.width; x += 4) blendQuad(rowIn + x, opacity, rowOut + x, 4);
         for (; x < common.width; ++x) blendQuad(rowIn + x, opacity, rowOut + x, 1);

@@ -6,6 +6,7 @@ namespace {
 
 /// Repainting one more rectangle costs about as much as this many more pixels.
 constexpr int rectangleCost = 600;
+constexpr int mostSlices = 6;
 
 std::uint64_t lookOf(const DrawItem& item) {
     return Fingerprint().add(item.content).add(item.alpha).value();
@@ -27,6 +28,26 @@ void addArea(std::vector<PixelRect>& areas, PixelRect area) {
     areas.push_back(area);
 }
 
+/// Adds what the item covers. A long, slanting picture leaves most of its bounds empty, and is added in slices.
+void addItem(std::vector<PixelRect>& areas, const DrawItem& item) {
+    const Rect whole = item.artwork ? item.artwork->bounds() : Rect{};
+    const Point stretch = item.transform.magnification();
+    const Point size{whole.width * stretch.x, whole.height * stretch.y};
+    const double slenderness = whole.isEmpty() ? 1 : std::max(size.x / size.y, size.y / size.x);
+    const int slices =
+        item.bounds.area() > 2 * size.x * size.y ? std::min(mostSlices, static_cast<int>(slenderness)) : 1;
+    if (slices < 2) return addArea(areas, item.bounds);
+
+    const Point step = size.x > size.y ? Point{whole.width / slices, 0} : Point{0, whole.height / slices};
+    for (int index = 0; index < slices; ++index) {
+        const Rect slice{whole.x + index * step.x, whole.y + index * step.y, step.x > 0 ? step.x : whole.width,
+                         step.y > 0 ? step.y : whole.height};
+        const PixelRect area =
+            PixelRect::around(item.transform.apply(slice).grown(DrawItem::smoothingReach)).intersected(item.bounds);
+        if (area.area() > 0) addArea(areas, area);
+    }
+}
+
 } // namespace
 
 std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& after) {
@@ -42,13 +63,13 @@ std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& afte
         const std::uint64_t look = lookOf(item);
         const auto same = std::ranges::lower_bound(oldLooks, std::pair(look, unmatched));
         if (same == oldLooks.end() || same->first != look) {
-            addArea(areas, item.bounds);
+            addItem(areas, item);
             continue;
         }
-        for (; unmatched < same->second; ++unmatched) addArea(areas, before[unmatched].bounds);
+        for (; unmatched < same->second; ++unmatched) addItem(areas, before[unmatched]);
         ++unmatched;
     }
-    for (; unmatched < before.size(); ++unmatched) addArea(areas, before[unmatched].bounds);
+    for (; unmatched < before.size(); ++unmatched) addItem(areas, before[unmatched]);
     return areas;
 }
 

@@ -9,9 +9,6 @@
 namespace rt {
 namespace {
 
-/// Smoothing reaches this many canvas pixels past a picture's bounds.
-constexpr double smoothingReach = 2;
-
 /// Changes that are finer than these cannot be seen, and are not worth repainting for.
 constexpr double finestMove = 0.25;
 constexpr double finestFade = 1.0 / 64;
@@ -123,7 +120,7 @@ private:
     void recordArtwork(std::shared_ptr<const Artwork> artwork, const Inherited& state, DrawList& into) const {
         if (artwork->technique() == Artwork::Technique::none || artwork->bounds().isEmpty()) return;
         const Matrix placed = coarsened(state.transform, artwork->bounds(), scale_);
-        const Rect extent = placed.apply(artwork->bounds()).grown(smoothingReach);
+        const Rect extent = placed.apply(artwork->bounds()).grown(DrawItem::smoothingReach);
         if (!placed.isInvertible() || extent.intersected(state.visibleArea).isEmpty()) return;
 
         DrawItem& item = into.emplace_back();

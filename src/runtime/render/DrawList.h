@@ -16,6 +16,9 @@ struct CanvasCrop {
 
 /// One thing to paint: a piece of art, or a layer of such things that is filtered or faded as a whole.
 struct DrawItem {
+    /// Smoothing reaches this many canvas pixels past a picture's bounds.
+    static constexpr double smoothingReach = 2;
+
     std::shared_ptr<const Artwork> artwork;
     Matrix transform;
     Color ink;

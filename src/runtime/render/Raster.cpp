@@ -8,8 +8,8 @@ namespace {
 
 /// The empty margin, and the smoothed pixels next to it.
 constexpr int softEdge = 2;
-constexpr int leastBandPixels = 100000;
-constexpr int mostBands = 4;
+constexpr int leastBandPixels = 80000;
+constexpr int mostBands = 8;
 
 /// The lower qualities paint with fewer pixels, and stretch them: softly, or as blocks.
 double detailOf(Quality quality) {

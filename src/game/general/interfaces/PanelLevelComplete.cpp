@@ -142,7 +142,7 @@ void PanelLevelComplete::enableStandardButtons(bool enabled) {
 }
 
 void PanelLevelComplete::showFinalScreen() {
-    Sounds::playMusic("MusicFinal", Sounds::endless, true);
+    Sounds::playMusic("MusicFinal", Sounds::finalMusicLoops, true);
     Main::_this->addChildAt(shared_from_this(), Main::_this->numChildren() - 1);
     const auto inner = panelMc_->clip("mc");
     inner->stop();
