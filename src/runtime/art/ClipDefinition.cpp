@@ -41,7 +41,8 @@ Pose Placement::poseAt(int frame) const {
     Pose now = pose;
     for (const KeyTrack& track : tracks) now.*track.property = track.valueAt(frame);
     for (const Sway& sway : sways) {
-        now.*sway.property += sway.amount * std::sin(sway.radiansPerFrame * (frame - 1) + sway.phase);
+        now.*sway.property +=
+            sway.amount * std::sin(sway.radiansPerFrame * (frame - 1 - (frame - 1) % sway.hold) + sway.phase);
     }
     if (!insertion) return now;
 

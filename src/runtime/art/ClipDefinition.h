@@ -37,6 +37,8 @@ struct Sway {
     double amount;
     double radiansPerFrame;
     double phase;
+    /// So many frames share each value.
+    int hold;
 };
 
 struct TextDefinition {

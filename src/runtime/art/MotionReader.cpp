@@ -48,8 +48,10 @@ void readKey(Element& key, Placement& placement) {
 void readSway(Element& sway, int frames, Placement& placement) {
     const double radiansPerFrame = toRadians(360 * sway.takeNumber("cycles").value_or(1) / frames);
     const double phase = toRadians(360 * sway.takeNumber("phase").value_or(0));
+    const int hold = static_cast<int>(sway.takeNumber("hold").value_or(1));
+    if (hold < 1) throw Error("a sway holds each pose for a frame at least");
     for (const auto& [property, amount] : takePoseValues(sway))
-        placement.sways.push_back({property, amount, radiansPerFrame, phase});
+        placement.sways.push_back({property, amount, radiansPerFrame, phase, hold});
 }
 
 GlowFilter readGlow(Element& glow) {
