@@ -102,6 +102,10 @@ void starting(benchmark::State& state) {
     game::Game game(assets.settings);
     game.skipIntros();
     rt::Renderer renderer(scale);
+    // Like a player, it comes from the menu.
+    constexpr int menuEntrance = 120;
+    for (int frame = 0; frame < menuEntrance; ++frame) engine.step();
+    renderer.draw(engine.stage());
     const auto timeToPicture = [&](const auto& start) {
         host.traceLog.lines.clear();
         host.audio.played.clear();

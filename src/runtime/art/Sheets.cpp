@@ -142,12 +142,15 @@ std::vector<std::string> Sheets::pictureNames(const std::string& sheet) {
 std::shared_ptr<const Picture> Sheets::picture(const std::string& name) {
     if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
 
-    const Rect bounds = viewBoxOf(nodeOf(name));
-    return pictures_[name] = std::make_shared<Picture>(bounds, [=, this] {
-               const std::scoped_lock lock(composing_);
-               const XmlNode node = nodeOf(name);
-               return composeLocked(node, node.file->name(), bounds);
-           });
+    const XmlNode symbol = nodeOf(name);
+    const Rect bounds = viewBoxOf(symbol);
+    const bool isSoft = symbol.node.attribute("data-soft").as_bool();
+    const auto makeDocument = [=, this] {
+        const std::scoped_lock lock(composing_);
+        const XmlNode node = nodeOf(name);
+        return composeLocked(node, node.file->name(), bounds);
+    };
+    return pictures_[name] = std::make_shared<Picture>(bounds, makeDocument, isSoft);
 }
 
 XmlNode Sheets::nodeOf(const std::string& picture) {

@@ -32,6 +32,8 @@ public:
     virtual bool usesInk() const { return false; }
     /// Whether `paint` may run on another thread, beside that of other art.
     virtual bool isThreadSafe() const { return true; }
+    /// Art without edges loses nothing when it is painted with far fewer pixels and stretched.
+    virtual bool isSoft() const { return false; }
     virtual Technique technique() const { return Technique::raster; }
 
 private:

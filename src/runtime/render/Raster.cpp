@@ -12,7 +12,9 @@ constexpr int leastBandPixels = 80000;
 constexpr int mostBands = 8;
 
 /// The lower qualities paint with fewer pixels, and stretch them: softly, or as blocks.
-double detailOf(Quality quality) {
+double detailOf(const Artwork& artwork, Quality quality) {
+    if (artwork.isSoft()) return 0.3;
+    if (artwork.technique() != Artwork::Technique::raster) return 1; // Small type would become unreadable.
     return quality == Quality::high ? 1 : quality == Quality::medium ? 0.7 : 0.55;
 }
 
@@ -29,7 +31,10 @@ void paintInBands(const RasterRequest& request, const Matrix& toImage, cairo_sur
                                                                CAIRO_FORMAT_ARGB32, width,
                                                                height * (index + 1) / count - top, stride));
         const Context context(cairo_create(band.get()));
-        transform(context.get(), Matrix::translation({0, -1.0 * top}) * toImage);
+        cairo_translate(context.get(), 0, -top);
+        addRectangle(context.get(), PixelRect::around(toImage.apply(request.artwork->bounds())).toRect());
+        cairo_clip(context.get());
+        transform(context.get(), toImage);
         request.artwork->paint(context.get(), request.ink);
     };
 
@@ -71,6 +76,15 @@ bool isOpaqueInside(cairo_surface_t* image) {
     return true;
 }
 
+/// The area may reach past the source.
+Surface cutOut(const Surface& source, const PixelRect& area) {
+    Surface result = makeSurface(area.width, area.height);
+    const Context context(cairo_create(result.get()));
+    cairo_set_source_surface(context.get(), source.get(), -area.x, -area.y);
+    cairo_paint(context.get());
+    return result;
+}
+
 Surface stretch(const Surface& source, int width, int height, const Matrix& toResult, cairo_filter_t filter) {
     Surface result = makeSurface(width, height);
     const Context context(cairo_create(result.get()));
@@ -88,9 +102,9 @@ Surface stretch(const Surface& source, int width, int height, const Matrix& toRe
 Raster Raster::of(const RasterRequest& request, Quality quality) {
     const Artwork* artwork = request.artwork;
     const Matrix scaling{request.scale.x, 0, 0, request.scale.y, 0, 0};
-    const PixelRect whole = PixelRect::around(scaling.apply(artwork->bounds()));
-    // Small type would be unreadable with fewer pixels.
-    const double detail = artwork->technique() == Artwork::Technique::raster ? detailOf(quality) : 1;
+    const double detail = detailOf(*artwork, quality);
+    // Painting the margin along with the art saves a copy, but stretching would smear it into the edges.
+    const PixelRect whole = PixelRect::around(scaling.apply(artwork->bounds()).grown(detail < 1 ? 0 : 1));
     const PixelRect coarse = PixelRect::around({0, 0, whole.width * detail, whole.height * detail});
     const Matrix reduce{1.0 * coarse.width / whole.width, 0, 0, 1.0 * coarse.height / whole.height, 0, 0};
 
@@ -102,10 +116,8 @@ Raster Raster::of(const RasterRequest& request, Quality quality) {
     }
 
     const PixelRect kept = PixelRect::around(paintedArea(image.get()).toRect().grown(1));
-    Raster raster{makeSurface(kept.width, kept.height), {whole.x + kept.x, whole.y + kept.y, kept.width, kept.height}};
-    const Context context(cairo_create(raster.image.get()));
-    cairo_set_source_surface(context.get(), image.get(), -kept.x, -kept.y);
-    cairo_paint(context.get());
+    if (kept.toRect() != Rect{0, 0, 1.0 * whole.width, 1.0 * whole.height}) image = cutOut(image, kept);
+    Raster raster{std::move(image), {whole.x + kept.x, whole.y + kept.y, kept.width, kept.height}};
     if (isOpaqueInside(raster.image.get()))
         raster.opaqueArea = PixelRect::around(raster.area.toRect().grown(-softEdge));
     return raster;
