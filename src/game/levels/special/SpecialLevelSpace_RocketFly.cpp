@@ -69,10 +69,7 @@ public:
         }
         if (tutorial && checkHitTwoBodies(rocketDetectBody, endTutorialBody)) endTutorial();
         if (isFlying() && checkHitTwoBodies(rocketDetectBody, finishZorvoRocket)) finishFlyRocket();
-        rt::guarded("111", [this] {
-            sky.follow(rocketMc->y());
-            obstacles.follow(rocketMc->y());
-        });
+        if (!zorvo->isDead) passTilesAndObstacles();
         examineContacts();
     }
 
@@ -87,6 +84,16 @@ private:
         if (numCounter > entryClimb) return;
         numCounter += entryStep;
         rocketMc->setY(rocketMc->y() - entryStep);
+    }
+
+    /// A failure here ends both passes for this frame, and the contacts are still examined.
+    void passTilesAndObstacles() {
+        try {
+            sky.follow(rocketMc->y());
+            obstacles.follow(rocketMc->y());
+        } catch (const std::exception& failure) {
+            rt::reportFailure(fmt::format("111{}", failure.what()), failure);
+        }
     }
 
     void steer() {
