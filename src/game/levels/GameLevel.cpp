@@ -17,6 +17,12 @@
 #include <utility>
 
 namespace game {
+namespace {
+
+/// What the world falls by until the level's own gravity takes over, just before the first step.
+constexpr rt::Vec startingWorldGravity{0, 10};
+
+} // namespace
 
 GameLevel::GameLevel(int levelNumber) : lNumber(levelNumber), levelName(LevelsParameters::levelsArr.at(levelNumber)) {}
 
@@ -54,7 +60,7 @@ void GameLevel::initLevel() {
 void GameLevel::createWorld() {
     addChild(m_sprite);
     input_ = std::make_unique<Input>(*m_sprite);
-    m_world = std::make_unique<rt::World>(gravity());
+    m_world = std::make_unique<rt::World>(startingWorldGravity);
 }
 
 void GameLevel::addAndParseLevel() {

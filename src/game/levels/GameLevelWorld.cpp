@@ -57,6 +57,8 @@ void GameLevel::destroyBody(const Body& body) {
 }
 
 void GameLevel::initLevel2() {
+    *worldCustomGravity = normalGravity;
+    m_world->setGravity(gravity());
     for (const auto& body : bodies()) {
         if (!body->UseWorldCustomGravity()) shareGravityWith(body);
     }
