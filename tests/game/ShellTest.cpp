@@ -3,6 +3,7 @@
 #include "game/general/GameMechanics.h"
 #include "game/general/QX_Interfaces/QX_SpaceGallery.h"
 #include "game/levels/GameLevel.h"
+#include "runtime/display/TextField.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,9 @@ namespace game {
 namespace {
 
 using namespace rt::literals;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -57,6 +60,23 @@ TEST_F(ShellTest, AClickOnAnIntroOpensItsPageButOneOnSkipOnlyEndsIt) {
     EXPECT_THAT(host.links.opened,
                 ElementsAre(StartsWith(settings.sites.portal + "?utm_"),
                             StartsWith(settings.sites.studioWebHost + "redirectToQX_fromGZ.php?utm_")));
+}
+
+TEST_F(ShellTest, ARightClickOnAnyScreenOffersThePortalsHomePage) {
+    const auto chooseFromMenuAt = [&](rt::Point spot) {
+        input.mouseMove(spot);
+        input.contextClick();
+        const auto& row = stage.children().back()->asContainer()->children().front()->asContainer();
+        const auto caption = std::dynamic_pointer_cast<rt::TextField>(row->children().back());
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->text(), "More games: www.z88.example");
+        click(caption->boundsOnStage().centre());
+    };
+    chooseFromMenuAt({320, 60});
+    shell().gotoMapFromMainMenu();
+    chooseFromMenuAt({630, 510});
+    const auto portalPage = AllOf(StartsWith(settings.sites.portal), HasSubstr("logo_context_menu"));
+    EXPECT_THAT(host.links.opened, ElementsAre(portalPage, portalPage));
 }
 
 TEST_F(ShellTest, OneScreenShowsAtATime) {
