@@ -116,14 +116,20 @@ TEST_F(HeroTest, GrowlsOnceAndNotFromHisShell) {
     EXPECT_GT(findClip("lightRestartBtn")->currentFrame(), 1);
 }
 
+// A speed that is chosen while he is held back waits: it must not leave him standing when the script lets him go.
 TEST_F(HeroTest, AGrowlWithReversalTurnsHimAndGivesHisSpeedBack) {
-    play(R"(<zZorvo x="300" y="374"/>)");
-    hero().torgueStop();
-    hero().growlAndRevers();
-    framesUntil([&] { return hero().isTurning; });
-    waitUntilSettled();
-    step(30);
-    EXPECT_NEAR(hero().body->linearVelocity().x, -1.04, 0.02);
+    for (const auto& [key, speed] : {std::pair{0, 1.04}, {'2', 2.08}}) {
+        play(R"(<zZorvo x="300" y="374"/>)");
+        hero().torgueStop();
+        if (key) pressKey(key);
+        step(30);
+        EXPECT_NEAR(hero().body->linearVelocity().x, 0, 0.02) << "he is held back";
+        hero().growlAndRevers();
+        framesUntil([&] { return hero().isTurning; });
+        waitUntilSettled();
+        step(30);
+        EXPECT_NEAR(hero().body->linearVelocity().x, -speed, 0.02);
+    }
 }
 
 TEST_F(HeroTest, ARedLineFreezesHimUntilHeIsRestored) {
