@@ -13,12 +13,12 @@ constexpr int antLevel = 24;
 TEST_F(RollingCreatures, ThePlatformsPicturesReachTheirBodiesAfterQuickPresses) {
     BasicSpecialLevel& script = *startLevel(antLevel).specialLevel;
     const ScriptFunction onAntPress = script.function("onAntPress");
-    for (int press = 0; press < 3; ++press) {
+    // Uneven gaps, so that slides cut short at different points cannot cancel each other out.
+    for (const int gap : {5, 6, 20}) {
         onAntPress(0);
         onAntPress(0);
-        step(4);
+        step(gap);
     }
-    step(20);
 
     const rt::ClipPtr lower = script.clip("downDragPlatform");
     EXPECT_FALSE(script.body("upPlatform")->isSensor());
