@@ -1,7 +1,9 @@
 #include "runtime/render/Renderer.h"
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Graphic.h"
 #include "runtime/display/Shape.h"
+#include "runtime/render/Picture.h"
 #include "support/EngineTest.h"
 
 namespace tests {
@@ -55,6 +57,33 @@ TEST_F(RendererTest, RepaintingWhatChangedGivesTheSameAsRepaintingAll) {
     }
     renderer.draw(stage);
     EXPECT_TRUE(renderer.draw(stage).empty());
+}
+
+TEST_F(RendererTest, TurningRoundArtRepaintsOnlyRoundItsInk) {
+    // Round art in a square frame, as wheels and the hero are.
+    const auto document = [] {
+        return std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='-20 -20 40 40'>"
+                           "<circle r='20' fill='#fff'/></svg>");
+    };
+    const auto disc =
+        std::make_shared<rt::Graphic>(std::make_shared<rt::Picture>(rt::Rect{-20, -20, 40, 40}, document));
+    stage.addChild(disc);
+    disc->setPosition({100, 100});
+    rt::Renderer renderer(1);
+    renderer.draw(stage);
+    // Turned, the square frame would reach 28 past the centre. What changed lies where the disc was or is.
+    double before = 20;
+    for (const auto& [rotation, scaleX, scaleY, now] :
+         {std::tuple{45.0, 1.0, 1.0, 20.0}, {30.0, 1.0, 1.0, 20.0}, {20.0, -1.0, 1.0, 20.0}, {60.0, 1.5, 0.5, 30.0}}) {
+        disc->setRotation(rotation);
+        disc->setScaleX(scaleX);
+        disc->setScaleY(scaleY);
+        const int reach = static_cast<int>(std::max(before, now)) + 4;
+        before = now;
+        const rt::PixelRect near{100 - reach, 100 - reach, 2 * reach, 2 * reach};
+        for (const rt::PixelRect& area : renderer.draw(stage)) EXPECT_TRUE(near.contains(area)) << rotation;
+        ASSERT_LE(largestDifference(imageOf(renderer), drawAfresh()), 3) << rotation;
+    }
 }
 
 TEST_F(RendererTest, StillPicturesLookTheSameMergedAsApart) {

@@ -55,6 +55,13 @@ Point Matrix::magnification() const {
     return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)};
 }
 
+double Matrix::largestStretch() const {
+    // The larger singular value, from the trace and determinant of the matrix times its transpose.
+    const double sum = a * a + b * b + c * c + d * d;
+    const double determinant = a * d - b * c;
+    return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant))) / 2);
+}
+
 Matrix operator*(const Matrix& outer, const Matrix& inner) {
     const Point origin = outer.apply(Point{inner.tx, inner.ty});
     return {outer.a * inner.a + outer.c * inner.b,

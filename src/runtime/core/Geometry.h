@@ -53,6 +53,8 @@ struct Matrix {
     Matrix inverted() const;
     /// The factors by which the two axes are stretched.
     Point magnification() const;
+    /// The most that any length is stretched, in whatever direction.
+    double largestStretch() const;
 
     /// `inner` first, then `outer`.
     friend Matrix operator*(const Matrix& outer, const Matrix& inner);

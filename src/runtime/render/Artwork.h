@@ -5,10 +5,20 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 using cairo_t = struct _cairo;
 
 namespace rt {
+
+/// Where a piece of art leaves paint, in its own coordinates.
+struct InkExtent {
+    Rect box;
+    /// How far from the origin, so that the art stays within a circle however it is turned.
+    double reach = 0;
+
+    InkExtent united(const InkExtent& other) const { return {box.united(other.box), std::max(reach, other.reach)}; }
+};
 
 /// Something that can be painted at any scale: a picture, a block of text, a drawing. Once it has been shown it
 /// must never change, since its rasters are kept under its `id`.
@@ -36,9 +46,16 @@ public:
     virtual bool isSoft() const { return false; }
     virtual Technique technique() const { return Technique::raster; }
 
+    /// Where its rasters have shown ink, once it has been rastered; often much less than `bounds`, which frame a
+    /// turned picture loosely. Only the thread that draws may call these.
+    const std::optional<InkExtent>& inkExtent() const { return inkExtent_; }
+    void noteInk(const InkExtent& ink) const { inkExtent_ = inkExtent_ ? inkExtent_->united(ink) : ink; }
+
 private:
     static inline std::atomic_uint64_t lastId_ = 0;
     std::uint64_t id_ = ++lastId_;
+    /// Learnt from the pixels, so it changes nothing that is painted.
+    mutable std::optional<InkExtent> inkExtent_;
 };
 
 } // namespace rt

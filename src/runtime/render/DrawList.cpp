@@ -32,6 +32,15 @@ Matrix coarsened(const Matrix& m, const Rect& bounds, double scale) {
             roundTo(m.d, alongY), roundTo(m.tx, finestMove), roundTo(m.ty, finestMove)};
 }
 
+/// Where the placed art can leave paint: within its bounds, and once it has been rastered, within its ink.
+Rect extentOf(const Artwork& artwork, const Matrix& placed) {
+    const std::optional<InkExtent>& ink = artwork.inkExtent();
+    if (!ink) return placed.apply(artwork.bounds());
+    const double radius = ink->reach * placed.largestStretch();
+    const Rect round{placed.tx - radius, placed.ty - radius, 2 * radius, 2 * radius};
+    return placed.apply(ink->box).intersected(round);
+}
+
 /// What an object inherits from those that hold it.
 struct Inherited {
     Matrix transform;
@@ -120,7 +129,7 @@ private:
     void recordArtwork(std::shared_ptr<const Artwork> artwork, const Inherited& state, DrawList& into) const {
         if (artwork->technique() == Artwork::Technique::none || artwork->bounds().isEmpty()) return;
         const Matrix placed = coarsened(state.transform, artwork->bounds(), scale_);
-        const Rect extent = placed.apply(artwork->bounds()).grown(DrawItem::smoothingReach);
+        const Rect extent = extentOf(*artwork, placed).grown(DrawItem::smoothingReach);
         if (!placed.isInvertible() || extent.intersected(state.visibleArea).isEmpty()) return;
 
         DrawItem& item = into.emplace_back();

@@ -63,6 +63,30 @@ PixelRect paintedArea(cairo_surface_t* image) {
     return area.value_or(PixelRect{});
 }
 
+/// Where the raster's painted pixels lie in the art, which it shows at `scale`.
+InkExtent inkOf(const Raster& raster, Point scale) {
+    const Matrix toArt{1 / scale.x, 0, 0, 1 / scale.y, 0, 0};
+    const int width = raster.area.width;
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(raster.image.get()));
+    const auto isPainted = [](std::uint32_t pixel) { return pixel != 0; };
+    // The farthest corner of a pixel, along one axis.
+    const auto farthest = [](int pixel, double perPixel) {
+        return std::max(std::abs(pixel * perPixel), std::abs((pixel + 1) * perPixel));
+    };
+    double reach = 0;
+    for (int y = 0; y < raster.area.height; ++y, pixels += width) {
+        const std::span row(pixels, width);
+        const auto first = std::ranges::find_if(row, isPainted);
+        if (first == row.end()) continue;
+        const auto last = std::find_if(row.rbegin(), row.rend(), isPainted);
+        const double along = farthest(raster.area.y + y, toArt.d);
+        for (const auto column : {first - row.begin(), row.rend() - last - 1}) {
+            reach = std::max(reach, std::hypot(farthest(raster.area.x + static_cast<int>(column), toArt.a), along));
+        }
+    }
+    return {toArt.apply(raster.area.toRect()), reach};
+}
+
 bool isOpaqueInside(cairo_surface_t* image) {
     cairo_surface_flush(image);
     const int width = cairo_image_surface_get_width(image);
@@ -120,6 +144,7 @@ Raster Raster::of(const RasterRequest& request, Quality quality) {
     Raster raster{std::move(image), {whole.x + kept.x, whole.y + kept.y, kept.width, kept.height}};
     if (isOpaqueInside(raster.image.get()))
         raster.opaqueArea = PixelRect::around(raster.area.toRect().grown(-softEdge));
+    raster.ink = inkOf(raster, request.scale);
     return raster;
 }
 

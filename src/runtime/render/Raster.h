@@ -21,6 +21,8 @@ struct Raster {
     PixelRect area;
     /// The part of `area` that nothing shows through, if that is nearly all of it.
     PixelRect opaqueArea{};
+    /// In the art's coordinates.
+    InkExtent ink{};
 
     /// Throws Error when the art cannot be painted.
     static Raster of(const RasterRequest& request, Quality quality);

@@ -62,7 +62,12 @@ void RasterCache::prepare(const std::vector<RasterRequest>& requests) {
     if (jobs.empty()) return;
 
     runSideBySide(jobs);
-    for (Job& job : jobs) guarded("", [&] { entries_.at(job.key).raster = job.task.get_future().get(); });
+    for (Job& job : jobs) {
+        guarded("", [&] {
+            const Raster& raster = entries_.at(job.key).raster = job.task.get_future().get();
+            job.request.artwork->noteInk(raster.ink);
+        });
+    }
     hasGrown_ = true;
 }
 
