@@ -72,7 +72,7 @@ TEST(Mixer, AMissingOrDamagedFileCostsOnlyThatSound) {
     }
     EXPECT_TRUE(mixer.play("SndButton", {}));
     EXPECT_TRUE(mixer.play("MusicIntro", {}));
-    EXPECT_EQ(log.lines.size(), 3);
+    EXPECT_THAT(log.lines, testing::SizeIs(3));
 }
 
 TEST(Mixer, IsSilentWithoutADevice) {
