@@ -45,45 +45,45 @@ void paintInBands(const RasterRequest& request, const Matrix& toImage, cairo_sur
     cairo_surface_mark_dirty(image);
 }
 
-/// The part of the image in which anything was painted.
-PixelRect paintedArea(cairo_surface_t* image) {
+/// Calls `visit` with the row, first and past-the-last column of each row of the image in which anything was painted.
+template <class Visit>
+void forEachPaintedRow(cairo_surface_t* image, Visit visit) {
     cairo_surface_flush(image);
     const int width = cairo_image_surface_get_width(image);
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
     const auto isPainted = [](std::uint32_t pixel) { return pixel != 0; };
-    std::optional<PixelRect> area;
     for (int y = 0; y < cairo_image_surface_get_height(image); ++y, pixels += width) {
         const std::span row(pixels, width);
         const auto first = std::ranges::find_if(row, isPainted);
         if (first == row.end()) continue;
         const auto end = std::find_if(row.rbegin(), row.rend(), isPainted).base();
-        const PixelRect span{static_cast<int>(first - row.begin()), y, static_cast<int>(end - first), 1};
-        area = area.value_or(span).united(span);
+        visit(y, static_cast<int>(first - row.begin()), static_cast<int>(end - row.begin()));
     }
+}
+
+/// The part of the image in which anything was painted.
+PixelRect paintedArea(cairo_surface_t* image) {
+    std::optional<PixelRect> area;
+    forEachPaintedRow(image, [&](int y, int first, int end) {
+        const PixelRect span{first, y, end - first, 1};
+        area = area.value_or(span).united(span);
+    });
     return area.value_or(PixelRect{});
 }
 
 /// Where the raster's painted pixels lie in the art, which it shows at `scale`.
 InkExtent inkOf(const Raster& raster, Point scale) {
     const Matrix toArt{1 / scale.x, 0, 0, 1 / scale.y, 0, 0};
-    const int width = raster.area.width;
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(raster.image.get()));
-    const auto isPainted = [](std::uint32_t pixel) { return pixel != 0; };
     // The farthest corner of a pixel, along one axis.
     const auto farthest = [](int pixel, double perPixel) {
         return std::max(std::abs(pixel * perPixel), std::abs((pixel + 1) * perPixel));
     };
     double reach = 0;
-    for (int y = 0; y < raster.area.height; ++y, pixels += width) {
-        const std::span row(pixels, width);
-        const auto first = std::ranges::find_if(row, isPainted);
-        if (first == row.end()) continue;
-        const auto last = std::find_if(row.rbegin(), row.rend(), isPainted);
+    forEachPaintedRow(raster.image.get(), [&](int y, int first, int end) {
         const double along = farthest(raster.area.y + y, toArt.d);
-        for (const auto column : {first - row.begin(), row.rend() - last - 1}) {
-            reach = std::max(reach, std::hypot(farthest(raster.area.x + static_cast<int>(column), toArt.a), along));
-        }
-    }
+        for (const int column : {first, end - 1})
+            reach = std::max(reach, std::hypot(farthest(raster.area.x + column, toArt.a), along));
+    });
     return {toArt.apply(raster.area.toRect()), reach};
 }
 
