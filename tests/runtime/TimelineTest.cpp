@@ -63,6 +63,26 @@ TEST_F(TimelineTest, ChildKeepsItsIdentityAndIsLeftAloneOnceCodeMovesIt) {
     EXPECT_EQ(child->parent(), &stage);
 }
 
+TEST_F(TimelineTest, PausesInTheKeysHoldTheChildUntilItMovesOnOrCodeTakesIt) {
+    const auto clip = clipFrom(R"(<clip frames='7'>
+        <area name='a' radius='1' from='2' until='6'>
+            <key frame='3' x='10'/><key frame='5' x='10'/><key frame='6' x='40'/>
+        </area>
+    </clip>)");
+    const auto child = clip->clip("a");
+    std::vector<double> xs;
+    for (int frame = 2; frame <= 9; ++frame) {
+        step();
+        xs.push_back(child->parent() == clip.get() ? child->x() : -1);
+    }
+    EXPECT_EQ(xs, (std::vector<double>{0, 10, 10, 10, 40, -1, -1, 0}));
+
+    step(2);
+    clip->removeChild(*child);
+    step(8);
+    EXPECT_EQ(child->parent(), nullptr);
+}
+
 TEST_F(TimelineTest, ChildrenEnterAtTheirWrittenDepth) {
     const auto clip = clipFrom(R"(<clip frames='2'>
         <area name='low' radius='1'/><area name='middle' radius='1' from='2'/><area name='high' radius='1'/>

@@ -73,4 +73,39 @@ std::optional<int> ClipDefinition::frameOfLabel(std::string_view label) const {
     return found == labels.rend() ? std::nullopt : std::optional(found->frame);
 }
 
+void ClipDefinition::findRepeatedFrames() {
+    // Each frame counts the changes that may fall on it, as steps up and down along the frames.
+    std::vector<int> steps(static_cast<std::size_t>(frames) + 2);
+    const auto mayChange = [&](int first, int last) {
+        first = std::max(first, 2);
+        last = std::min(last, frames);
+        if (first > last) return;
+        ++steps[first];
+        --steps[last + 1];
+    };
+    for (const Placement& placement : placements) {
+        mayChange(placement.from, placement.from);
+        if (placement.until < frames) mayChange(placement.until + 1, placement.until + 1);
+        for (const KeyTrack& track : placement.tracks) {
+            for (std::size_t index = 1; index < track.keys.size(); ++index) {
+                const auto& [from, value, ignored] = track.keys[index - 1];
+                const KeyTrack::Key& to = track.keys[index];
+                if (to.value == value) continue;
+                // A hold keeps the earlier value exactly, and any other curve may move it from its first frame on.
+                mayChange(to.ease.curve == Ease::Curve::hold ? to.frame : from, to.frame);
+            }
+        }
+        for (const Sway& sway : placement.sways) {
+            if (sway.amount == 0) continue;
+            for (int frame = 1 + sway.hold; frame <= frames; frame += sway.hold) mayChange(frame, frame);
+        }
+    }
+    repeatedFrames_.assign(steps.size() - 1, false);
+    int changes = 0;
+    for (int frame = 2; frame <= frames; ++frame) {
+        changes += steps[frame];
+        repeatedFrames_[frame] = changes == 0;
+    }
+}
+
 } // namespace rt

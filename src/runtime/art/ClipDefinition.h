@@ -104,6 +104,18 @@ struct ClipDefinition {
     Traits traits;
 
     std::optional<int> frameOfLabel(std::string_view label) const;
+
+    /// Whether the timeline shows on `frame` just what it shows on the frame before, so that stepping on to it
+    /// changes nothing.
+    bool repeatsPrevious(int frame) const {
+        return frame >= 0 && frame < std::ssize(repeatedFrames_) && repeatedFrames_[frame];
+    }
+    /// To be called once the placements are complete.
+    void findRepeatedFrames();
+
+private:
+    /// By frame number; the first frame never repeats.
+    std::vector<bool> repeatedFrames_;
 };
 
 } // namespace rt

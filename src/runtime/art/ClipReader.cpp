@@ -143,6 +143,7 @@ std::shared_ptr<ClipDefinition> ClipReader::readClip(Element& element) {
     mergeStillPictures(clip->placements);
     localise(*clip);
     clip->placements.shrink_to_fit();
+    clip->findRepeatedFrames();
     return clip;
 }
 

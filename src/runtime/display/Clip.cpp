@@ -89,7 +89,12 @@ DisplayObjectPtr Clip::lookUp(std::string_view childName) const {
 
 void Clip::advance() {
     const auto jump = definition_->jumps.find(frame_);
-    showFrame(jump != definition_->jumps.end() ? jump->second : frame_ % totalFrames() + 1);
+    const int next = jump != definition_->jumps.end() ? jump->second : frame_ % totalFrames() + 1;
+    // Stepping on to a frame that repeats the one before need not touch the children; about two steps in five do.
+    if (next == frame_ + 1 && definition_->repeatsPrevious(next))
+        frame_ = next;
+    else
+        showFrame(next);
     if (definition_->stops.contains(frame_)) playing_ = false;
     runFrameScript();
 }

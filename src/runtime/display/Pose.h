@@ -15,6 +15,7 @@ struct Pose {
     double brightness = 1;
 
     Matrix transform() const { return Matrix::placement({x, y}, rotation, scaleX, scaleY); }
+    bool operator==(const Pose&) const = default;
 };
 
 } // namespace rt
