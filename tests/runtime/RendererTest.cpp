@@ -15,7 +15,12 @@ class RendererTest : public EngineTest {
 protected:
     static Image imageOf(const rt::Renderer& renderer) {
         const rt::Pixels pixels = renderer.pixels();
-        return {pixels.data, pixels.data + pixels.width * pixels.height};
+        Image image;
+        for (const std::uint32_t* row = pixels.data; row < pixels.data + pixels.height * pixels.stride;
+             row += pixels.stride) {
+            image.insert(image.end(), row, row + pixels.width);
+        }
+        return image;
     }
 
     Image drawAfresh() {
@@ -57,6 +62,26 @@ TEST_F(RendererTest, RepaintingWhatChangedGivesTheSameAsRepaintingAll) {
     }
     renderer.draw(stage);
     EXPECT_TRUE(renderer.draw(stage).empty());
+}
+
+TEST_F(RendererTest, DrawsAllOverBorrowedPixelsAndThenWhatChangedButNeverPastTheirRows) {
+    stage.addChild(scene);
+    rt::Renderer renderer(1);
+    renderer.draw(stage);
+    const auto [data, width, height, ownStride] = renderer.pixels();
+    const int stride = width + 7;
+    constexpr std::uint32_t untouched = 0x12345678;
+    std::vector<std::uint32_t> borrowed(static_cast<std::size_t>(stride) * height, untouched);
+    renderer.drawInto(borrowed.data(), stride);
+    for (int frame = 0; frame < 8; ++frame) {
+        renderer.draw(stage);
+        ASSERT_LE(largestDifference(imageOf(renderer), drawAfresh()), 3) << "frame " << frame;
+        step();
+    }
+    for (int row = 0; row < height; ++row) {
+        const auto margin = borrowed.begin() + row * stride + width;
+        ASSERT_TRUE(std::all_of(margin, margin + (stride - width), [](auto pixel) { return pixel == untouched; }));
+    }
 }
 
 TEST_F(RendererTest, TurningRoundArtRepaintsOnlyRoundItsInk) {

@@ -70,16 +70,20 @@ void Window::present(const rt::Stage& stage) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface) return;
 
-    if (!isValid_) {
+    if (!isValid_ || surface->pixels != surfacePixels_) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, barColor.r, barColor.g, barColor.b));
         fitStage(*surface);
         renderer_.draw(stage);
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, barColor.r, barColor.g, barColor.b));
-        copyToSurface({0, 0, renderer_.pixels().width, renderer_.pixels().height}, *surface);
+        if (!drawsOnSurface_) copyToSurface({0, 0, renderer_.pixels().width, renderer_.pixels().height}, *surface);
         isValid_ = SDL_UpdateWindowSurface(window_.get()) == 0;
+        surfacePixels_ = surface->pixels;
         return;
     }
     std::vector<SDL_Rect> changed;
-    for (const rt::PixelRect& area : renderer_.draw(stage)) changed.push_back(copyToSurface(area, *surface));
+    for (const rt::PixelRect& area : renderer_.draw(stage)) {
+        changed.push_back(drawsOnSurface_ ? SDL_Rect{corner_.x + area.x, corner_.y + area.y, area.width, area.height}
+                                          : copyToSurface(area, *surface));
+    }
     if (changed.empty()) return;
     isValid_ = SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size())) == 0;
 }
@@ -93,12 +97,25 @@ void Window::showHandCursor(bool hand) {
     if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
 }
 
-void Window::fitStage(const SDL_Surface& surface) {
+void Window::fitStage(SDL_Surface& surface) {
     const double scale = std::min(surface.w / stageArea.width, surface.h / stageArea.height);
     if (scale != scale_) renderer_.setScale(scale);
     scale_ = scale;
-    corner_ = {std::max(0, (surface.w - renderer_.pixels().width) / 2),
-               std::max(0, (surface.h - renderer_.pixels().height) / 2)};
+    const rt::Pixels canvas = renderer_.pixels();
+    corner_ = {std::max(0, (surface.w - canvas.width) / 2), std::max(0, (surface.h - canvas.height) / 2)};
+
+    // Where the window keeps its pixels as the canvas does, the stage is drawn there and need not be copied.
+    const bool fits = corner_.x + canvas.width <= surface.w && corner_.y + canvas.height <= surface.h;
+    const Uint32 format = surface.format->format;
+    const bool drewOnSurface = std::exchange(
+        drawsOnSurface_, fits && (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888));
+    if (drawsOnSurface_) {
+        constexpr int pixelSize = sizeof(std::uint32_t);
+        auto* corner = static_cast<std::byte*>(surface.pixels) + corner_.y * surface.pitch + corner_.x * pixelSize;
+        renderer_.drawInto(reinterpret_cast<std::uint32_t*>(corner), surface.pitch / pixelSize);
+    } else if (drewOnSurface) {
+        renderer_.setScale(scale);
+    }
 
     int width = 1;
     SDL_GetWindowSize(window_.get(), &width, nullptr);
@@ -111,11 +128,11 @@ SDL_Rect Window::copyToSurface(const rt::PixelRect& area, SDL_Surface& surface) 
     if (!SDL_IntersectRect(&wanted, &surface.clip_rect, &target)) return {};
 
     const rt::Pixels canvas = renderer_.pixels();
-    const std::uint32_t* from = canvas.data + area.y * canvas.width + area.x;
+    const std::uint32_t* from = canvas.data + area.y * canvas.stride + area.x;
     auto* to =
         static_cast<std::byte*>(surface.pixels) + target.y * surface.pitch + target.x * surface.format->BytesPerPixel;
-    SDL_ConvertPixels(target.w, target.h, SDL_PIXELFORMAT_XRGB8888, from, canvas.width * static_cast<int>(sizeof *from),
-                      surface.format->format, to, surface.pitch);
+    SDL_ConvertPixels(target.w, target.h, SDL_PIXELFORMAT_XRGB8888, from,
+                      canvas.stride * static_cast<int>(sizeof *from), surface.format->format, to, surface.pitch);
     return target;
 }
 

@@ -23,7 +23,7 @@ public:
     void showHandCursor(bool hand);
 
 private:
-    void fitStage(const SDL_Surface& surface);
+    void fitStage(SDL_Surface& surface);
     SDL_Rect copyToSurface(const rt::PixelRect& area, SDL_Surface& surface) const;
 
     SdlSubsystem video_;
@@ -35,6 +35,10 @@ private:
     double pixelDensity_ = 1;
     SDL_Point corner_{};
     bool isValid_ = false;
+    /// Those of the window's surface when the whole stage was last shown; SDL makes new ones as the window grows.
+    const void* surfacePixels_ = nullptr;
+    /// Whether the renderer draws straight into the window's surface.
+    bool drawsOnSurface_ = false;
 };
 
 } // namespace desktop

@@ -134,9 +134,14 @@ std::uint16_t toOpacity(double alpha) {
     return static_cast<std::uint16_t>(std::clamp(alpha, 0.0, 1.0) * 256);
 }
 
+/// Pixels from the start of one row to that of the next; more than the width when the rows are padded.
+int strideOf(const PlacedImage& image) {
+    return cairo_image_surface_get_stride(image.surface) / static_cast<int>(sizeof(Pixel));
+}
+
 Pixel* pixelAt(const PlacedImage& image, int x, int y) {
     auto* pixels = reinterpret_cast<Pixel*>(cairo_image_surface_get_data(image.surface));
-    return pixels + static_cast<std::ptrdiff_t>(y - image.area.y) * image.area.width + (x - image.area.x);
+    return pixels + static_cast<std::ptrdiff_t>(y - image.area.y) * strideOf(image) + (x - image.area.x);
 }
 
 } // namespace
@@ -148,12 +153,13 @@ void blit(const PlacedImage& source, double alpha, const PlacedImage& target, co
     cairo_surface_flush(target.surface);
     const Pixel* in = pixelAt(source, common.x, common.y);
     Pixel* out = pixelAt(target, common.x, common.y);
-    for (int row = 0; row < std::min(rowsAhead, common.height); ++row)
-        prefetch(in + row * source.area.width, common.width);
+    const std::ptrdiff_t inStride = strideOf(source);
+    const std::ptrdiff_t outStride = strideOf(target);
+    for (int row = 0; row < std::min(rowsAhead, common.height); ++row) prefetch(in + row * inStride, common.width);
     for (int row = 0; row < common.height; ++row) {
-        const Pixel* rowIn = in + static_cast<std::ptrdiff_t>(row) * source.area.width;
-        Pixel* rowOut = out + static_cast<std::ptrdiff_t>(row) * target.area.width;
-        if (row + rowsAhead < common.height) prefetch(rowIn + rowsAhead * source.area.width, common.width);
+        const Pixel* rowIn = in + row * inStride;
+        Pixel* rowOut = out + row * outStride;
+        if (row + rowsAhead < common.height) prefetch(rowIn + rowsAhead * inStride, common.width);
         int x = 0;
         for (; x + 4 <= common.width; x += 4) blendQuad(rowIn + x, opacity, rowOut + x, 4);
         for (; x < common.width; ++x) blendQuad(rowIn + x, opacity, rowOut + x, 1);
@@ -175,6 +181,8 @@ void blitTransformed(const PlacedImage& source, const Matrix& toTarget, double a
 
     cairo_surface_flush(target.surface);
     Pixel* corner = pixelAt(target, area.x, area.y);
+    const std::ptrdiff_t outStride = strideOf(target);
+    const int inStride = strideOf(source);
     for (int y = area.y; y < area.y + area.height; ++y) {
         // Starting every row at column 0 gives a pixel the same value whatever area it is painted in.
         const Fixed u = toFixed(back.c * y + back.tx);
@@ -184,9 +192,8 @@ void blitTransformed(const PlacedImage& source, const Matrix& toTarget, double a
         keepWithin(u, du, toFixed(source.area.width - 1), first, last);
         keepWithin(v, dv, toFixed(source.area.height - 1), first, last);
         if (first >= last) continue;
-        Pixel* out = corner + static_cast<std::ptrdiff_t>(y - area.y) * target.area.width + (first - area.x);
-        blendRow({pixels, source.area.width, u + first * du, v + first * dv, du, dv}, opacity, out,
-                 out + (last - first));
+        Pixel* out = corner + (y - area.y) * outStride + (first - area.x);
+        blendRow({pixels, inStride, u + first * du, v + first * dv, du, dv}, opacity, out, out + (last - first));
     }
     cairo_surface_mark_dirty(target.surface);
 }

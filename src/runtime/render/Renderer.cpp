@@ -11,6 +11,7 @@ struct Renderer::State {
     Surface canvas = makeSurface(area.width, area.height);
     std::optional<Painter> painter{};
     DrawList shown{};
+    bool isBlank = true;
 };
 
 Renderer::Renderer(double scale, const Rect& view) : view_(view) {
@@ -18,6 +19,16 @@ Renderer::Renderer(double scale, const Rect& view) : view_(view) {
 }
 
 Renderer::~Renderer() = default;
+
+void Renderer::drawInto(std::uint32_t* pixels, int stride) {
+    const PixelRect& area = state_->area;
+    state_->canvas.reset(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                             CAIRO_FORMAT_ARGB32, area.width, area.height,
+                                                             stride * static_cast<int>(sizeof *pixels)));
+    if (cairo_surface_status(state_->canvas.get()) != CAIRO_STATUS_SUCCESS)
+        throw Error("the pixels cannot be drawn on");
+    state_->isBlank = true;
+}
 
 void Renderer::setScale(double scale) {
     const auto pixels = [scale](double length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
@@ -27,13 +38,15 @@ void Renderer::setScale(double scale) {
 }
 
 std::vector<PixelRect> Renderer::draw(const Stage& stage) {
-    auto& [scale, whole, canvas, painter, shown] = *state_;
+    auto& [scale, whole, canvas, painter, shown, isBlank] = *state_;
     const Matrix toCanvas = Matrix::scaling(scale) * Matrix::translation({-view_.x, -view_.y});
     DrawList list = recordDrawList(stage, toCanvas, whole.toRect());
 
-    const bool startsAfresh = !painter || painter->quality() != stage.quality;
-    if (startsAfresh) painter.emplace(scale, stage.quality, whole);
-    const std::vector<PixelRect> areas = startsAfresh ? std::vector{whole} : changedAreas(shown, list);
+    if (!painter || painter->quality() != stage.quality) {
+        painter.emplace(scale, stage.quality, whole);
+        isBlank = true;
+    }
+    const std::vector<PixelRect> areas = std::exchange(isBlank, false) ? std::vector{whole} : changedAreas(shown, list);
 
     painter->repaint({canvas.get(), whole}, list, areas);
     shown = std::move(list);
@@ -41,8 +54,9 @@ std::vector<PixelRect> Renderer::draw(const Stage& stage) {
 }
 
 Pixels Renderer::pixels() const {
-    return {reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(state_->canvas.get())),
-            state_->area.width, state_->area.height};
+    cairo_surface_t* canvas = state_->canvas.get();
+    return {reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(canvas)), state_->area.width,
+            state_->area.height, cairo_image_surface_get_stride(canvas) / static_cast<int>(sizeof(std::uint32_t))};
 }
 
 void Renderer::savePng(const std::filesystem::path& file) const {
