@@ -1,5 +1,6 @@
 #include "runtime/render/Raster.h"
 
+#include <cstring>
 #include <future>
 #include <span>
 
@@ -25,6 +26,10 @@ void paintInBands(const RasterRequest& request, const Matrix& toImage, cairo_sur
     const int stride = cairo_image_surface_get_stride(image);
     const int count = request.artwork->isThreadSafe() ? std::clamp(width * height / leastBandPixels, 1, mostBands) : 1;
     unsigned char* data = cairo_image_surface_get_data(image);
+    // A new image's pages are mapped when they are first touched. Bands that touch theirs together queue for the same
+    // page table, and a page that is read before it is written is mapped twice, the second time stopping every thread
+    // of the game. Writing it all here first costs far less.
+    if (count > 1) std::memset(data, 0, static_cast<std::size_t>(stride) * height);
     const auto paintBand = [&](int index) {
         const int top = height * index / count;
         const Surface band(cairo_image_surface_create_for_data(data + static_cast<std::ptrdiff_t>(top) * stride,
