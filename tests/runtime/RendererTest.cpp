@@ -111,6 +111,34 @@ TEST_F(RendererTest, TurningRoundArtRepaintsOnlyRoundItsInk) {
     }
 }
 
+TEST_F(RendererTest, AWallWithAWindowHidesWhatPassesBehindItAndShowsItThroughTheWindow) {
+    // A solid wall round an empty window, as a level's ground is, with a disc behind it and one in front.
+    const auto picture = [](const std::string& svg, const rt::Rect& bounds) {
+        return std::make_shared<rt::Graphic>(
+            std::make_shared<rt::Picture>(bounds, [svg] { return "<svg xmlns='http://www.w3.org/2000/svg' " + svg; }));
+    };
+    const auto disc = [&] {
+        return picture("viewBox='-15 -15 30 30'><circle r='15' fill='#fc4'/></svg>", {-15, -15, 30, 30});
+    };
+    const auto behind = disc();
+    const auto wall = picture("viewBox='0 0 300 200'><path fill-rule='evenodd' fill='#3a6' "
+                              "d='M0 0h300v200H0zM54 50h183v100H54z'/></svg>",
+                              {0, 0, 300, 200});
+    const auto inFront = disc();
+    for (const auto& object : {behind, wall, inFront}) stage.addChild(object);
+    wall->setPosition({100, 100});
+    rt::Renderer renderer(1);
+    for (int frame = 0; frame < 24; ++frame) {
+        // Out of the wall and into the window, a pixel at a time, over the window's edge at x 154.
+        behind->setPosition({130.0 + frame, 200});
+        inFront->setPosition({400 - 13.0 * frame, 170});
+        renderer.draw(stage);
+        ASSERT_LE(largestDifference(imageOf(renderer), drawAfresh()), 3) << "frame " << frame;
+    }
+    // The wall's last column before the window, in front of the disc.
+    EXPECT_EQ(imageOf(renderer)[200 * renderer.pixels().width + 153] & 0xFFFFFF, 0x33aa66u);
+}
+
 TEST_F(RendererTest, StillPicturesLookTheSameMergedAsApart) {
     // A name keeps a picture apart.
     const auto backdrop = [&](const std::string& name) {

@@ -53,10 +53,10 @@ void cutTo(const CanvasCrop& crop, const PlacedImage& image) {
     cairo_fill(context.get());
 }
 
-/// Where a part of a copied raster lands.
-PixelRect copiedTo(PixelRect area, const DrawItem& item) {
-    area.x += static_cast<int>(std::lround(item.transform.tx));
-    area.y += static_cast<int>(std::lround(item.transform.ty));
+/// Where a part of a copied raster lands, or with `sign` -1, where a part of the canvas comes from.
+PixelRect copiedTo(PixelRect area, const DrawItem& item, int sign = 1) {
+    area.x += sign * static_cast<int>(std::lround(item.transform.tx));
+    area.y += sign * static_cast<int>(std::lround(item.transform.ty));
     return area;
 }
 
@@ -127,7 +127,9 @@ void Painter::repaintArea(const PlacedImage& canvas, const DrawList& list, const
 bool Painter::hides(const DrawItem& item, const PixelRect& area) {
     if (!item.bounds.contains(area) || item.alpha < 1 || needsImage(item)) return false;
     const auto [request, isCopied] = planFor(item);
-    return isCopied && copiedTo(rasters_.get(request).opaqueArea, item).contains(area);
+    if (!isCopied) return false;
+    const Raster& raster = rasters_.get(request);
+    return copiedTo(raster.opaqueArea, item).contains(area) || raster.coverage.isOpaque(copiedTo(area, item, -1));
 }
 
 void Painter::paint(std::span<const DrawItem> items, const PlacedImage& target, const PixelRect& area) {
@@ -147,7 +149,13 @@ void Painter::paint(std::span<const DrawItem> items, const PlacedImage& target, 
 void Painter::paintRaster(const DrawItem& item, const Plan& plan, double alpha, const PlacedImage& target,
                           const PixelRect& area) {
     const Raster& raster = rasters_.get(plan.request);
-    if (plan.isCopied) return blit({raster.image.get(), copiedTo(raster.area, item)}, alpha, target, area);
+    if (plan.isCopied) {
+        const PlacedImage source{raster.image.get(), copiedTo(raster.area, item)};
+        raster.coverage.forEachPainted(copiedTo(area, item, -1), [&](const PixelRect& part) {
+            blit(source, alpha, target, copiedTo(part, item));
+        });
+        return;
+    }
     const Matrix toArt{1 / plan.request.scale.x, 0, 0, 1 / plan.request.scale.y, 0, 0};
     blitTransformed({raster.image.get(), raster.area}, item.transform * toArt, alpha, target, area);
 }

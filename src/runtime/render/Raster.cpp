@@ -11,6 +11,8 @@ namespace {
 constexpr int softEdge = 2;
 constexpr int leastBandPixels = 80000;
 constexpr int mostBands = 8;
+/// A raster with fewer squares than this is painted whole.
+constexpr int leastCoveredSquares = 16;
 
 /// The lower qualities paint with fewer pixels, and stretch them: softly, or as blocks.
 double detailOf(const Artwork& artwork, Quality quality) {
@@ -150,6 +152,8 @@ Raster Raster::of(const RasterRequest& request, Quality quality) {
     if (isOpaqueInside(raster.image.get()))
         raster.opaqueArea = PixelRect::around(raster.area.toRect().grown(-softEdge));
     raster.ink = inkOf(raster, request.scale);
+    if (kept.area() >= leastCoveredSquares * Coverage::side * Coverage::side)
+        raster.coverage = Coverage(raster.image.get(), raster.area);
     return raster;
 }
 

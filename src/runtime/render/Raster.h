@@ -3,6 +3,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Artwork.h"
 #include "runtime/render/Cairo.h"
+#include "runtime/render/Coverage.h"
 #include "runtime/render/PixelRect.h"
 
 namespace rt {
@@ -23,6 +24,8 @@ struct Raster {
     PixelRect opaqueArea{};
     /// In the art's coordinates.
     InkExtent ink{};
+    /// Of a large raster, in the coordinates of `area`.
+    Coverage coverage{};
 
     /// Throws Error when the art cannot be painted.
     static Raster of(const RasterRequest& request, Quality quality);
