@@ -53,11 +53,20 @@ void cutTo(const CanvasCrop& crop, const PlacedImage& image) {
     cairo_fill(context.get());
 }
 
-/// Where a part of a copied raster lands, or with `sign` -1, where a part of the canvas comes from.
-PixelRect copiedTo(PixelRect area, const DrawItem& item, int sign = 1) {
-    area.x += sign * static_cast<int>(std::lround(item.transform.tx));
-    area.y += sign * static_cast<int>(std::lround(item.transform.ty));
-    return area;
+PixelRect shifted(PixelRect area, int x, int y) {
+    return {area.x + x, area.y + y, area.width, area.height};
+}
+
+/// Where a part of a copied raster lands.
+PixelRect copiedTo(const PixelRect& area, const DrawItem& item) {
+    return shifted(area, static_cast<int>(std::lround(item.transform.tx)),
+                   static_cast<int>(std::lround(item.transform.ty)));
+}
+
+/// The part of a copied raster that lands on a part of the canvas.
+PixelRect copiedFrom(const PixelRect& area, const DrawItem& item) {
+    return shifted(area, -static_cast<int>(std::lround(item.transform.tx)),
+                   -static_cast<int>(std::lround(item.transform.ty)));
 }
 
 bool needsImage(const DrawItem& item) {
@@ -129,7 +138,7 @@ bool Painter::hides(const DrawItem& item, const PixelRect& area) {
     const auto [request, isCopied] = planFor(item);
     if (!isCopied) return false;
     const Raster& raster = rasters_.get(request);
-    return copiedTo(raster.opaqueArea, item).contains(area) || raster.coverage.isOpaque(copiedTo(area, item, -1));
+    return copiedTo(raster.opaqueArea, item).contains(area) || raster.coverage.isOpaque(copiedFrom(area, item));
 }
 
 void Painter::paint(std::span<const DrawItem> items, const PlacedImage& target, const PixelRect& area) {
@@ -151,9 +160,8 @@ void Painter::paintRaster(const DrawItem& item, const Plan& plan, double alpha, 
     const Raster& raster = rasters_.get(plan.request);
     if (plan.isCopied) {
         const PlacedImage source{raster.image.get(), copiedTo(raster.area, item)};
-        raster.coverage.forEachPainted(copiedTo(area, item, -1), [&](const PixelRect& part) {
-            blit(source, alpha, target, copiedTo(part, item));
-        });
+        raster.coverage.forEachPainted(
+            copiedFrom(area, item), [&](const PixelRect& part) { blit(source, alpha, target, copiedTo(part, item)); });
         return;
     }
     const Matrix toArt{1 / plan.request.scale.x, 0, 0, 1 / plan.request.scale.y, 0, 0};
