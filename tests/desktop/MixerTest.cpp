@@ -1,10 +1,14 @@
 #include "desktop/audio/Mixer.h"
 
 #include "desktop/files/AssetsFolder.h"
+#include "runtime/core/Error.h"
 #include "support/TemporaryFolder.h"
 #include "tools/headless/HeadlessHost.h"
 
 #include <gmock/gmock.h>
+#include <vorbis/vorbisfile.h>
+
+#include <chrono>
 
 namespace desktop {
 namespace {
@@ -58,21 +62,63 @@ TEST(Mix, NeverClipsHoweverManyEffectsPlay) {
                 ElementsAre(5000, testing::AllOf(testing::Gt(30'000), testing::Lt(32'767)), testing::Lt(-30'000)));
 }
 
+/// Samples that came from the music, read as fast as the stream gives them until it has given none for a while.
+std::size_t readToTheEnd(MusicStream& stream) {
+    using Clock = std::chrono::steady_clock;
+    Samples block(2048);
+    std::size_t total = 0;
+    for (auto lastHeard = Clock::now(); Clock::now() - lastHeard < std::chrono::milliseconds(500);) {
+        const std::size_t count = stream.read(block);
+        total += count;
+        if (count > 0)
+            lastHeard = Clock::now();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return total;
+}
+
+TEST(MusicStream, PlaysFromTheStartPositionAsOftenAsAskedThenFallsSilent) {
+    const auto file = assetsFolder() / "sounds" / "MusicIntro.ogg";
+    OggVorbis_File vorbis;
+    ASSERT_EQ(ov_fopen(file.c_str(), &vorbis), 0);
+    const auto frames = static_cast<std::size_t>(ov_pcm_total(&vorbis, -1));
+    ov_clear(&vorbis);
+    constexpr std::size_t tail = sampleRate / 4;
+    const double start = 1000.0 * static_cast<double>(frames - tail) / sampleRate;
+
+    MusicStream once(file, {.startMilliseconds = start}, sampleRate);
+    EXPECT_NEAR(readToTheEnd(once), 2 * tail, 4);
+    MusicStream twice(file, {.startMilliseconds = start, .loops = 2}, sampleRate);
+    EXPECT_NEAR(readToTheEnd(twice), 2 * (tail + frames), 4);
+
+    Samples block(8, 7);
+    EXPECT_EQ(twice.read(block), 0);
+    EXPECT_THAT(block, testing::Each(0));
+}
+
+TEST(MusicStream, TakesOnlyStereoAtTheDevicesRate) {
+    const auto sounds = assetsFolder() / "sounds";
+    EXPECT_THROW(MusicStream(sounds / "SndButton.ogg", {}, sampleRate), rt::Error);
+    EXPECT_THROW(MusicStream(sounds / "MusicIntro.ogg", {}, 48000), rt::Error);
+}
+
 TEST(Mixer, AMissingOrDamagedFileCostsOnlyThatSound) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     const tests::TemporaryFolder folder;
     folder.write("SndDamaged.ogg", "OggS and then nonsense");
+    folder.write("MusicDamaged.ogg", "OggS and then nonsense");
     for (const char* good : {"SndButton.ogg", "MusicIntro.ogg"}) copy(assetsFolder() / "sounds" / good, folder.path);
     tools::RecordingTraceLog log;
     Mixer mixer(folder.path, log);
 
-    for (const char* bad : {"SndDamaged", "SndMissing", "MusicMissing"}) {
+    for (const char* bad : {"SndDamaged", "SndMissing", "MusicMissing", "MusicDamaged"}) {
         while (mixer.play(bad, {})) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_TRUE(log.contains(bad));
     }
     EXPECT_TRUE(mixer.play("SndButton", {}));
     EXPECT_TRUE(mixer.play("MusicIntro", {}));
-    EXPECT_THAT(log.lines, testing::SizeIs(3));
+    EXPECT_THAT(log.lines, testing::SizeIs(4));
 }
 
 TEST(Mixer, IsSilentWithoutADevice) {

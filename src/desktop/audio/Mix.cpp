@@ -33,14 +33,19 @@ std::shared_ptr<Voice> Mix::addEffect(std::shared_ptr<const Recording> recording
     return voice;
 }
 
-std::shared_ptr<Voice> Mix::beginMusic(double volume) {
-    const std::lock_guard lock(mutex_);
-    music_ = {std::make_shared<Voice>(volume)};
-    return music_.voice;
+std::shared_ptr<Voice> Mix::beginMusic(double volume, std::unique_ptr<MusicStream> stream) {
+    auto voice = std::make_shared<Voice>(volume);
+    std::unique_lock lock(mutex_);
+    music_ = {voice};
+    std::swap(musicStream_, stream);
+    // The stream that ends waits for its decoder, which the audio thread need not do.
+    lock.unlock();
+    return voice;
 }
 
 void Mix::render(std::span<std::int16_t> stereo) {
     const std::lock_guard lock(mutex_);
+    if (musicStream_) musicStream_->read(stereo);
     effectSum_.assign(stereo.size() / 2, 0);
     for (Effect& effect : effects_) {
         if (!effect.addTo(effectSum_)) effect.playsLeft = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/audio/MusicStream.h"
 #include "runtime/host/Audio.h"
 
 #include <atomic>
@@ -45,10 +46,10 @@ class Mix {
 public:
     /// An effect that is still being decoded starts when it is ready.
     std::shared_ptr<Voice> addEffect(std::shared_ptr<const Recording> recording, const rt::Playback& playback);
-    /// Gives the handle on the music that `render` is handed from now on.
-    std::shared_ptr<Voice> beginMusic(double volume);
+    /// Gives the handle on the music that `render` plays from now on: the stream, or without one, what it is handed.
+    std::shared_ptr<Voice> beginMusic(double volume, std::unique_ptr<MusicStream> stream = nullptr);
 
-    /// `stereo` comes with the music as it was recorded, and leaves with the whole mix.
+    /// `stereo` leaves with the whole mix.
     void render(std::span<std::int16_t> stereo);
 
 private:
@@ -71,6 +72,7 @@ private:
 
     std::mutex mutex_;
     Fader music_{std::make_shared<Voice>(0)};
+    std::unique_ptr<MusicStream> musicStream_;
     std::vector<Effect> effects_;
     std::vector<float> effectSum_;
 };

@@ -1,5 +1,8 @@
 #include "desktop/audio/Mixer.h"
 
+#include "runtime/core/Error.h"
+
+#include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 #include <fmt/core.h>
 
@@ -39,7 +42,6 @@ Mixer::Mixer(std::filesystem::path folder, rt::TraceLog& traceLog) : folder_(std
 Mixer::~Mixer() {
     if (!decoder_) return;
     decoder_.reset();
-    music_.reset();
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
@@ -64,12 +66,12 @@ std::shared_ptr<const Recording> Mixer::effect(const std::string& name) {
 }
 
 std::shared_ptr<rt::SoundChannel> Mixer::playMusic(const std::string& name, const rt::Playback& playback) {
-    music_.reset(Mix_LoadMUS(fileOf(name).c_str()));
-    auto voice = mix_.beginMusic(playback.volume);
-    if (music_ && Mix_FadeInMusicPos(music_.get(), playback.loops, 0, playback.startMilliseconds / 1000) == 0)
-        return voice;
-    traceLog_.write(fmt::format("The music {} cannot be played: {}", fileOf(name).string(), Mix_GetError()));
-    return nullptr;
+    try {
+        return mix_.beginMusic(playback.volume, std::make_unique<MusicStream>(fileOf(name), playback, sampleRate));
+    } catch (const rt::Error& error) {
+        traceLog_.write(fmt::format("The music {} cannot be played: {}", fileOf(name).string(), error.what()));
+        return nullptr;
+    }
 }
 
 } // namespace desktop

@@ -4,8 +4,6 @@
 #include "desktop/audio/EffectDecoder.h"
 #include "desktop/audio/Mix.h"
 
-#include <SDL_mixer.h>
-
 #include <list>
 #include <optional>
 
@@ -41,7 +39,6 @@ private:
     std::optional<EffectDecoder> decoder_;
     /// The one that was played last comes first.
     std::list<Effect> effects_;
-    SdlHandle<Mix_Music, Mix_FreeMusic> music_;
 };
 
 } // namespace desktop
