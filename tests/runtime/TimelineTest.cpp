@@ -63,6 +63,25 @@ TEST_F(TimelineTest, ChildKeepsItsIdentityAndIsLeftAloneOnceCodeMovesIt) {
     EXPECT_EQ(child->parent(), &stage);
 }
 
+TEST_F(TimelineTest, OffTheStageANamelessChildIsWhereItShouldBeWheneverItIsLookedAt) {
+    const auto clip = clipFrom(R"(<clip frames='5'><area radius='1'><key frame='5' x='40'/></area></clip>)");
+    const auto child = clip->children().front();
+    std::vector<double> seenByScripts;
+    clip->addFrameScript(4, clip->scope(), [&] { seenByScripts.push_back(child->x()); });
+
+    step(2);
+    stage.addChild(clip);
+    EXPECT_EQ(child->x(), 20);
+    step();
+    EXPECT_EQ(child->x(), 30);
+    stage.removeChild(*clip);
+    step();
+    EXPECT_EQ(clip->children().front()->x(), 40);
+    step(3);
+    EXPECT_EQ(clip->localBounds().centre().x, 20);
+    EXPECT_EQ(seenByScripts, (std::vector<double>{40}));
+}
+
 TEST_F(TimelineTest, PausesInTheKeysHoldTheChildUntilItMovesOnOrCodeTakesIt) {
     const auto clip = clipFrom(R"(<clip frames='7'>
         <area name='a' radius='1' from='2' until='6'>

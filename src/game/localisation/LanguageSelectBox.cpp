@@ -36,6 +36,7 @@ LanguageSelectBox::LanguageSelectBox()
 }
 
 void LanguageSelectBox::onAddedToStage() {
+    rt::Clip::onAddedToStage();
     VornGame::on(VornGame::LANGUAGE_CHANGED).connect(whileOnStage_, this, &LanguageSelectBox::showCurrentLanguage);
 }
 

@@ -13,7 +13,10 @@ public:
 
 protected:
     void onAddedToStage() override;
-    void onRemovedFromStage() override { whileOnStage_.end(); }
+    void onRemovedFromStage() override {
+        rt::Clip::onRemovedFromStage();
+        whileOnStage_.end();
+    }
 
 private:
     void init();

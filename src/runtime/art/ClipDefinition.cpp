@@ -76,6 +76,8 @@ std::optional<int> ClipDefinition::frameOfLabel(std::string_view label) const {
 void ClipDefinition::findRepeatedFrames() {
     // Each frame counts the changes that may fall on it, as steps up and down along the frames.
     std::vector<int> steps(static_cast<std::size_t>(frames) + 2);
+    std::vector<bool> comesOrGoes(steps.size() - 1, false);
+    const bool hasNames = std::ranges::any_of(placements, [](const Placement& each) { return !each.name.empty(); });
     const auto mayChange = [&](int first, int last) {
         first = std::max(first, 2);
         last = std::min(last, frames);
@@ -86,6 +88,9 @@ void ClipDefinition::findRepeatedFrames() {
     for (const Placement& placement : placements) {
         mayChange(placement.from, placement.from);
         if (placement.until < frames) mayChange(placement.until + 1, placement.until + 1);
+        for (const int frame : {placement.from, placement.until + 1}) {
+            if (frame <= frames) comesOrGoes[static_cast<std::size_t>(frame)] = true;
+        }
         for (const KeyTrack& track : placement.tracks) {
             for (std::size_t index = 1; index < track.keys.size(); ++index) {
                 const auto& [from, value, ignored] = track.keys[index - 1];
@@ -101,10 +106,12 @@ void ClipDefinition::findRepeatedFrames() {
         }
     }
     repeatedFrames_.assign(steps.size() - 1, false);
+    namelessMoves_.assign(steps.size() - 1, false);
     int changes = 0;
     for (int frame = 2; frame <= frames; ++frame) {
         changes += steps[frame];
         repeatedFrames_[frame] = changes == 0;
+        namelessMoves_[frame] = !hasNames && !comesOrGoes[static_cast<std::size_t>(frame)];
     }
 }
 

@@ -110,12 +110,18 @@ struct ClipDefinition {
     bool repeatsPrevious(int frame) const {
         return frame >= 0 && frame < std::ssize(repeatedFrames_) && repeatedFrames_[frame];
     }
+    /// Whether stepping on to `frame` from the one before shows and hides nothing, and moves at most what is shown:
+    /// nameless pictures and clips, which code cannot hold but through their parent.
+    bool onlyMovesTheNamelessOn(int frame) const {
+        return frame >= 0 && frame < std::ssize(namelessMoves_) && namelessMoves_[frame];
+    }
     /// To be called once the placements are complete.
     void findRepeatedFrames();
 
 private:
-    /// By frame number; the first frame never repeats.
+    /// By frame number; the first frame is neither.
     std::vector<bool> repeatedFrames_;
+    std::vector<bool> namelessMoves_;
 };
 
 } // namespace rt

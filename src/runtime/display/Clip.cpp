@@ -91,15 +91,33 @@ void Clip::advance() {
     const auto jump = definition_->jumps.find(frame_);
     const int next = jump != definition_->jumps.end() ? jump->second : frame_ % totalFrames() + 1;
     // Stepping on to a frame that repeats the one before need not touch the children; about two steps in five do.
-    if (next == frame_ + 1 && definition_->repeatsPrevious(next))
+    // Off the stage, moving what code cannot hold waits until somebody looks: most clips that play are in screens that
+    // are not shown.
+    const bool isStep = next == frame_ + 1;
+    if (isStep && definition_->repeatsPrevious(next)) {
         frame_ = next;
-    else
+    } else if (isStep && !isOnStage_ && definition_->onlyMovesTheNamelessOn(next)) {
+        frame_ = next;
+        isBehind_ = true;
+    } else {
         showFrame(next);
+    }
     if (definition_->stops.contains(frame_)) playing_ = false;
     runFrameScript();
 }
 
+void Clip::catchUp() const {
+    // The children come to show the current frame, as they would have anyway.
+    const_cast<Clip*>(this)->showFrame(frame_);
+}
+
+void Clip::onAddedToStage() {
+    isOnStage_ = true;
+    if (isBehind_) catchUp();
+}
+
 void Clip::showFrame(int frame) {
+    isBehind_ = false;
     frame_ = std::clamp(frame, 1, totalFrames());
     const DisplayObject* below = nullptr;
     for (std::size_t index = 0; index < slots_.size(); ++index) {
@@ -123,6 +141,7 @@ void Clip::showFrame(int frame) {
 void Clip::runFrameScript() {
     const auto found = scripts_.find(frame_);
     if (found == scripts_.end() || !found->second.owner.isAlive() || frameOfRunningScript_ == frame_) return;
+    if (isBehind_) catchUp();
     // The script may clear itself, and drop the last reference to this clip.
     const auto script = found->second.run;
     const auto keepAlive = weak_from_this().lock();

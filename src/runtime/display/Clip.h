@@ -49,6 +49,9 @@ protected:
 
     /// Also finds the named children that the current frame does not show.
     DisplayObjectPtr lookUp(std::string_view childName) const override;
+    void catchUp() const override;
+    void onAddedToStage() override;
+    void onRemovedFromStage() override { isOnStage_ = false; }
 
 private:
     friend class Engine;
@@ -76,6 +79,8 @@ private:
     std::vector<Slot> slots_;
     std::map<int, FrameScript> scripts_;
     int frame_ = 1;
+    /// Kept by the stage's hooks, which is cheaper than asking the parents each frame.
+    bool isOnStage_ = false;
     int frameOfRunningScript_ = 0;
     bool playing_ = true;
 };

@@ -59,13 +59,13 @@ std::shared_ptr<TextField> Container::textField(std::string_view childName) cons
 
 Rect Container::localBounds() const {
     Rect bounds;
-    for (const auto& child : children_) bounds = bounds.united(child->boundsInParent());
+    for (const auto& child : children()) bounds = bounds.united(child->boundsInParent());
     return crop ? bounds.intersected(crop->rect) : bounds;
 }
 
 bool Container::covers(Point local) const {
     if (crop && !crop->rect.contains(local)) return false;
-    return std::ranges::any_of(children_, [&](const DisplayObjectPtr& child) {
+    return std::ranges::any_of(children(), [&](const DisplayObjectPtr& child) {
         const Matrix placed = child->transform();
         return child->visible && placed.isInvertible() && child->covers(placed.inverted().apply(local));
     });
@@ -73,7 +73,7 @@ bool Container::covers(Point local) const {
 
 DisplayObjectPtr Container::lookUp(std::string_view childName) const {
     if (childName.empty()) return nullptr;
-    const auto found = std::ranges::find(children_, childName, &DisplayObject::name);
+    const auto found = std::ranges::find(children(), childName, &DisplayObject::name);
     return found == children_.end() ? nullptr : *found;
 }
 

@@ -20,7 +20,10 @@ public:
     /// Sets `mouseEnabled` and `mouseChildren` together.
     void setMouseInput(bool enabled) { mouseEnabled = mouseChildren = enabled; }
 
-    const std::vector<DisplayObjectPtr>& children() const { return children_; }
+    const std::vector<DisplayObjectPtr>& children() const {
+        if (isBehind_) catchUp();
+        return children_;
+    }
     int numChildren() const { return static_cast<int>(children_.size()); }
 
     /// Adding takes the child from its old parent; adding a child again moves it. An index is cut to the range.
@@ -47,6 +50,11 @@ public:
 
 protected:
     virtual DisplayObjectPtr lookUp(std::string_view childName) const;
+    /// Brings the children's poses up to date, for a container that lets them lag behind while nobody looks: it sets
+    /// `isBehind_` then.
+    virtual void catchUp() const {}
+
+    mutable bool isBehind_ = false;
 
 private:
     DisplayObjectPtr detach(const DisplayObject& child);
