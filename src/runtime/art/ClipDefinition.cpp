@@ -73,7 +73,7 @@ std::optional<int> ClipDefinition::frameOfLabel(std::string_view label) const {
     return found == labels.rend() ? std::nullopt : std::optional(found->frame);
 }
 
-void ClipDefinition::findRepeatedFrames() {
+void ClipDefinition::findQuietFrames() {
     // Each frame counts the changes that may fall on it, as steps up and down along the frames.
     std::vector<int> steps(static_cast<std::size_t>(frames) + 2);
     std::vector<bool> comesOrGoes(steps.size() - 1, false);

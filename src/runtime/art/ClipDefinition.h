@@ -116,7 +116,7 @@ struct ClipDefinition {
         return frame >= 0 && frame < std::ssize(namelessMoves_) && namelessMoves_[frame];
     }
     /// To be called once the placements are complete.
-    void findRepeatedFrames();
+    void findQuietFrames();
 
 private:
     /// By frame number; the first frame is neither.

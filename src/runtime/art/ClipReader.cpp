@@ -143,7 +143,7 @@ std::shared_ptr<ClipDefinition> ClipReader::readClip(Element& element) {
     mergeStillPictures(clip->placements);
     localise(*clip);
     clip->placements.shrink_to_fit();
-    clip->findRepeatedFrames();
+    clip->findQuietFrames();
     return clip;
 }
 
