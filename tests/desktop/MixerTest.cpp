@@ -103,6 +103,29 @@ TEST(MusicStream, TakesOnlyStereoAtTheDevicesRate) {
     EXPECT_THROW(MusicStream(sounds / "MusicIntro.ogg", {}, 48000), rt::Error);
 }
 
+/// Waits for the decoder to finish with it.
+const Recording& decoded(const std::shared_ptr<const Recording>& recording) {
+    while (recording->state == Recording::State::decoding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return *recording;
+}
+
+TEST(EffectDecoder, DecodesAMonoEffectWholeAndRefusesStereo) {
+    const auto sounds = assetsFolder() / "sounds";
+    OggVorbis_File vorbis;
+    ASSERT_EQ(ov_fopen((sounds / "SndButton.ogg").c_str(), &vorbis), 0);
+    const auto frames = static_cast<std::size_t>(ov_pcm_total(&vorbis, -1));
+    ov_clear(&vorbis);
+    tools::RecordingTraceLog log;
+    EffectDecoder decoder(log);
+
+    const Recording& effect = decoded(decoder.decode(sounds / "SndButton.ogg"));
+    EXPECT_EQ(effect.state, Recording::State::ready);
+    EXPECT_EQ(effect.samples.size(), frames);
+    EXPECT_GT(std::ranges::max(effect.samples), 1000);
+    EXPECT_EQ(decoded(decoder.decode(sounds / "MusicIntro.ogg")).state, Recording::State::failed);
+    EXPECT_TRUE(log.contains("not in mono"));
+}
+
 TEST(Mixer, AMissingOrDamagedFileCostsOnlyThatSound) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     const tests::TemporaryFolder folder;

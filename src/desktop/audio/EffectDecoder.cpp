@@ -1,8 +1,8 @@
 #include "desktop/audio/EffectDecoder.h"
 
-#include "desktop/SdlHandle.h"
+#include "desktop/audio/VorbisFile.h"
+#include "runtime/core/Error.h"
 
-#include <SDL_mixer.h>
 #include <fmt/core.h>
 
 namespace desktop {
@@ -26,24 +26,16 @@ void EffectDecoder::work(const std::stop_token& stop) {
         lock.unlock();
         run(job);
     }
-    SDL_TLSCleanup();
 }
 
 void EffectDecoder::run(const Job& job) {
-    const SdlHandle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(job.file.c_str()));
-    if (!chunk) {
-        traceLog_.write(fmt::format("The sound {} cannot be played: {}", job.file.string(), Mix_GetError()));
+    try {
+        job.recording->samples = VorbisFile(job.file, 1, sampleRate).readAll();
+        job.recording->state = Recording::State::ready;
+    } catch (const rt::Error& error) {
+        traceLog_.write(fmt::format("The sound {} cannot be played: {}", job.file.string(), error.what()));
         job.recording->state = Recording::State::failed;
-        return;
     }
-    // The chunk is in the device's format. Keeping it in mono halves what the effects cost in memory.
-    const std::span stereo(reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t));
-    auto& mono = job.recording->samples;
-    mono.resize(stereo.size() / 2);
-    for (std::size_t index = 0; index < mono.size(); ++index) {
-        mono[index] = static_cast<std::int16_t>((stereo[2 * index] + stereo[2 * index + 1]) / 2);
-    }
-    job.recording->state = Recording::State::ready;
 }
 
 } // namespace desktop

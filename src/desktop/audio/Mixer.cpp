@@ -2,7 +2,7 @@
 
 #include "runtime/core/Error.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 #include <alsa/asoundlib.h>
 #include <fmt/core.h>
 
@@ -18,7 +18,10 @@ constexpr int samplesPerBlock = 1024;
 constexpr std::size_t effectsKept = 16;
 
 void renderBlock(void* mix, Uint8* bytes, int size) {
-    static_cast<Mix*>(mix)->render({reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)});
+    const std::span block(reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t));
+    // SDL hands over the block as it was; without music the effects are mixed into silence.
+    std::ranges::fill(block, 0);
+    static_cast<Mix*>(mix)->render(block);
 }
 
 /// ALSA, below SDL, would fill the terminal with its search for a sound card. SDL reports how the search ended.
@@ -28,23 +31,26 @@ void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 Mixer::Mixer(std::filesystem::path folder, rt::TraceLog& traceLog) : folder_(std::move(folder)), traceLog_(traceLog) {
     snd_lib_error_set_handler(ignoreAlsaMessage);
-    if (!subsystem_.isRunning() ||
-        Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereoChannels, samplesPerBlock, nullptr, 0) != 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = sampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = stereoChannels;
+    wanted.samples = samplesPerBlock;
+    wanted.callback = renderBlock;
+    wanted.userdata = &mix_;
+    if (subsystem_.isRunning()) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
         traceLog_.write(fmt::format("There is no audio device, so the game is silent: {}", SDL_GetError()));
         return;
     }
-    // Else the first sound would set up the Vorbis decoder, which two threads must not do at once.
-    Mix_Init(MIX_INIT_OGG);
-    Mix_SetPostMix(renderBlock, &mix_);
     decoder_.emplace(traceLog_);
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 Mixer::~Mixer() {
-    if (!decoder_) return;
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
     decoder_.reset();
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
 }
 
 std::shared_ptr<rt::SoundChannel> Mixer::play(const std::string& name, const rt::Playback& playback) {

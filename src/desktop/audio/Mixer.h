@@ -35,6 +35,8 @@ private:
     rt::TraceLog& traceLog_;
     SdlSubsystem subsystem_{SDL_INIT_AUDIO};
     Mix mix_;
+    /// 0 when there is none.
+    SDL_AudioDeviceID device_ = 0;
     /// There is one for as long as the device is open.
     std::optional<EffectDecoder> decoder_;
     /// The one that was played last comes first.

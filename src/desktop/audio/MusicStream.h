@@ -1,18 +1,16 @@
 #pragma once
 
+#include "desktop/audio/VorbisFile.h"
 #include "runtime/host/Audio.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
 #include <vector>
-
-struct OggVorbis_File;
 
 namespace desktop {
 
@@ -24,9 +22,6 @@ class MusicStream {
 public:
     /// Throws `rt::Error` when the file cannot be read, or is not in stereo at `rate`.
     MusicStream(const std::filesystem::path& file, const rt::Playback& playback, int rate);
-    ~MusicStream();
-    MusicStream(const MusicStream&) = delete;
-    MusicStream& operator=(const MusicStream&) = delete;
 
     /// For the audio thread: fills `stereo` with what comes next, and with silence past the end or while the decoder
     /// lags. Returns how many samples came from the music.
@@ -38,7 +33,7 @@ private:
     /// Fills the ring's room. Tells whether the music goes on.
     bool decode();
 
-    std::unique_ptr<OggVorbis_File> file_;
+    VorbisFile file_;
     int playsLeft_;
     std::vector<std::int16_t> ring_;
     /// Samples since the start: the decoder writes them, and the audio thread reads them.
