@@ -123,6 +123,8 @@ private:
     void levelComplete();
     void showEndPanel(const PanelLevelComplete::Init& record);
     void startFinalSequence();
+    /// Lets the level's pictures go once the final animation hides its snapshot.
+    void forgetSnapshot();
     void playFinalScreenMusic();
     void showLastLevelPanelLevelComplete();
 
@@ -138,6 +140,7 @@ private:
     Joint m_mouseJoint;
     std::vector<rt::DisplayObjectPtr> eyes_;
     std::shared_ptr<PanelLevelComplete> endPanel_;
+    /// The level as it was when the final animation began, shown under it until its first fade closes.
     rt::DisplayObjectPtr snapshot_;
     rt::ClipPtr finalAnimation_;
     rt::Scope updating_;

@@ -19,6 +19,8 @@ using Panel = PanelLevelComplete::Type;
 constexpr double saucerSoundDelay = 2.7;
 constexpr double musicFadeSeconds = 5;
 constexpr int finalMusicFrameIndex = 188;
+/// The animation's first fade has closed over the level.
+constexpr int levelVeiledFrameIndex = 8;
 
 } // namespace
 
@@ -79,10 +81,16 @@ void GameLevel::startFinalSequence() {
     shell.addChild(finalAnimation_);
     finalAnimation_->gotoAndPlay(1);
     Sounds::playSound("SndSpace_UFOFliesAway", 1, saucerSoundDelay);
+    finalAnimation_->addFrameScript(levelVeiledFrameIndex, ending_, [this] { forgetSnapshot(); });
     finalAnimation_->addFrameScript(finalMusicFrameIndex, ending_, [this] { playFinalScreenMusic(); });
     finalAnimation_->addFrameScript(finalAnimation_->totalFrames() - 1, ending_,
                                     [this] { showLastLevelPanelLevelComplete(); });
     Sounds::fadeMusic(musicFadeSeconds);
+}
+
+void GameLevel::forgetSnapshot() {
+    snapshot_->removeFromParent();
+    snapshot_.reset();
 }
 
 void GameLevel::playFinalScreenMusic() {
