@@ -174,6 +174,14 @@ TEST_F(RendererTest, SnapshotStaysAsItsSourceWas) {
     EXPECT_LE(largestDifference(before, drawAfresh()), 3);
 }
 
+TEST_F(RendererTest, ASoftVeilKeptCoarseStillCoversTheStageToItsEdges) {
+    stage.addChild(scene);
+    stage.addChild(clipFrom("<clip><place picture='screens/widgets#veil'/></clip>"));
+    const Image image = drawAfresh();
+    for (const auto [x, y] : {std::pair{4, 4}, {635, 4}, {320, 260}, {4, 515}, {635, 515}})
+        EXPECT_EQ(image[y * 640 + x], 0xFF0D0930) << x << ", " << y;
+}
+
 TEST_F(RendererTest, MultipliersBrightenAndGlowsSpread) {
     const auto square = std::make_shared<rt::Shape>();
     square->drawRect({10, 0, 20, 40}, {.fill = rt::Color::rgb(0x804020)});

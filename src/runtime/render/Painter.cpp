@@ -7,7 +7,7 @@ namespace {
 
 constexpr Color backdrop = Color::rgb(0x171046);
 /// Beside what is shown, so many canvases' worth of rasters and of stamps are kept.
-constexpr double spareRasters = 1.5;
+constexpr double spareRasters = 1;
 constexpr double stamps = 0.75;
 
 /// A picture with more stage pixels than this is put on whole canvas pixels, where it can be copied as it is.
@@ -15,6 +15,8 @@ constexpr double largePicture = 130 * 130;
 /// A small one moves by fractions of a pixel, and stays crisp by being drawn finer than the canvas.
 constexpr double finestScale = 2.5;
 constexpr double mostOversampling = 1.6;
+/// A soft picture keeps this many of the canvas's pixels along each side, and is smoothed up to size as it is drawn.
+constexpr double softDetail = 0.3;
 constexpr double longestRasterSide = 4096;
 
 /// Rounds up to a power of the root of 2, so that a picture that grows or shrinks needs only a few rasters.
@@ -106,6 +108,10 @@ Painter::Plan Painter::planFor(const DrawItem& item) const {
     const bool isText = item.artwork->technique() == Artwork::Technique::rasterOnWholePixels;
     const bool isAtRest = std::abs(m.b) + std::abs(m.c) + std::abs(stretch.x - 1) + std::abs(stretch.y - 1) < 1e-6;
     const bool fitsRaster = std::max(bounds.width, bounds.height) * scale_ <= longestRasterSide;
+    if (item.artwork->isSoft()) {
+        const Point scale{softDetail * scale_ * rasterStep(stretch.x), softDetail * scale_ * rasterStep(stretch.y)};
+        return {{item.artwork.get(), scale, item.ink}, false};
+    }
     if (isAtRest && fitsRaster && (isLarge || isText || quality_ == Quality::low)) {
         return {{item.artwork.get(), {std::copysign(scale_, m.a), std::copysign(scale_, m.d)}, item.ink}, true};
     }
