@@ -178,7 +178,7 @@ TEST_F(RendererTest, ASoftVeilKeptCoarseStillCoversTheStageToItsEdges) {
     stage.addChild(scene);
     stage.addChild(clipFrom("<clip><place picture='screens/widgets#veil'/></clip>"));
     const Image image = drawAfresh();
-    for (const auto [x, y] : {std::pair{4, 4}, {635, 4}, {320, 260}, {4, 515}, {635, 515}})
+    for (const auto& [x, y] : {std::pair{4, 4}, {635, 4}, {320, 260}, {4, 515}, {635, 515}})
         EXPECT_EQ(image[y * 640 + x], 0xFF0D0930) << x << ", " << y;
 }
 
