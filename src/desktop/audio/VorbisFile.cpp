@@ -36,8 +36,8 @@ std::optional<std::size_t> VorbisFile::read(std::span<std::int16_t> out) {
     constexpr int isBigEndian = std::endian::native == std::endian::big;
     for (;;) {
         int section = 0;
-        const long bytes = ov_read(file_.get(), reinterpret_cast<char*>(out.data()),
-                                   static_cast<int>(out.size_bytes()), isBigEndian, bytesPerSample, 1, &section);
+        const long bytes = ov_read(file_.get(), reinterpret_cast<char*>(out.data()), static_cast<int>(out.size_bytes()),
+                                   isBigEndian, bytesPerSample, 1, &section);
         if (bytes == OV_HOLE) continue;
         if (bytes < 0) return std::nullopt;
         return static_cast<std::size_t>(bytes) / bytesPerSample;
