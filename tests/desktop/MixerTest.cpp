@@ -104,9 +104,9 @@ TEST(MusicStream, TakesOnlyStereoAtTheDevicesRate) {
 }
 
 /// Waits for the decoder to finish with it.
-const Recording& decoded(const std::shared_ptr<const Recording>& recording) {
+std::shared_ptr<const Recording> decoded(std::shared_ptr<const Recording> recording) {
     while (recording->state == Recording::State::decoding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return *recording;
+    return recording;
 }
 
 TEST(EffectDecoder, DecodesAMonoEffectWholeAndRefusesStereo) {
@@ -118,11 +118,11 @@ TEST(EffectDecoder, DecodesAMonoEffectWholeAndRefusesStereo) {
     tools::RecordingTraceLog log;
     EffectDecoder decoder(log);
 
-    const Recording& effect = decoded(decoder.decode(sounds / "SndButton.ogg"));
-    EXPECT_EQ(effect.state, Recording::State::ready);
-    EXPECT_EQ(effect.samples.size(), frames);
-    EXPECT_GT(std::ranges::max(effect.samples), 1000);
-    EXPECT_EQ(decoded(decoder.decode(sounds / "MusicIntro.ogg")).state, Recording::State::failed);
+    const auto effect = decoded(decoder.decode(sounds / "SndButton.ogg"));
+    EXPECT_EQ(effect->state, Recording::State::ready);
+    EXPECT_EQ(effect->samples.size(), frames);
+    EXPECT_GT(std::ranges::max(effect->samples), 1000);
+    EXPECT_EQ(decoded(decoder.decode(sounds / "MusicIntro.ogg"))->state, Recording::State::failed);
     EXPECT_TRUE(log.contains("not in mono"));
 }
 
