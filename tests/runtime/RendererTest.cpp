@@ -174,7 +174,7 @@ TEST_F(RendererTest, SnapshotStaysAsItsSourceWas) {
     EXPECT_LE(largestDifference(before, drawAfresh()), 3);
 }
 
-TEST_F(RendererTest, ASoftVeilKeptCoarseStillCoversTheStageToItsEdges) {
+TEST_F(RendererTest, AFlatVeilKeptCoarseStillCoversTheStageToItsEdges) {
     stage.addChild(scene);
     stage.addChild(clipFrom("<clip><place picture='screens/widgets#veil'/></clip>"));
     const Image image = drawAfresh();

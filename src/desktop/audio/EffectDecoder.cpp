@@ -1,9 +1,10 @@
 #include "desktop/audio/EffectDecoder.h"
 
 #include "desktop/audio/VorbisFile.h"
-#include "runtime/core/Error.h"
 
 #include <fmt/core.h>
+
+#include <exception>
 
 namespace desktop {
 
@@ -32,7 +33,7 @@ void EffectDecoder::run(const Job& job) {
     try {
         job.recording->samples = VorbisFile(job.file, 1, sampleRate).readAll();
         job.recording->state = Recording::State::ready;
-    } catch (const rt::Error& error) {
+    } catch (const std::exception& error) { // A damaged file may claim a length that cannot be had.
         traceLog_.write(fmt::format("The sound {} cannot be played: {}", job.file.string(), error.what()));
         job.recording->state = Recording::State::failed;
     }

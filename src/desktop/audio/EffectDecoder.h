@@ -11,7 +11,6 @@
 namespace desktop {
 
 /// Decodes sound files on a thread of its own, from which it also writes to the trace log.
-/// The audio device must stay open for as long as it exists.
 class EffectDecoder {
 public:
     explicit EffectDecoder(rt::TraceLog& traceLog);

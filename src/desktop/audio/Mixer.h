@@ -37,7 +37,7 @@ private:
     Mix mix_;
     /// 0 when there is none.
     SDL_AudioDeviceID device_ = 0;
-    /// There is one for as long as the device is open.
+    /// There is one while the device is open.
     std::optional<EffectDecoder> decoder_;
     /// The one that was played last comes first.
     std::list<Effect> effects_;

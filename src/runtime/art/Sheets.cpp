@@ -144,13 +144,15 @@ std::shared_ptr<const Picture> Sheets::picture(const std::string& name) {
 
     const XmlNode symbol = nodeOf(name);
     const Rect bounds = viewBoxOf(symbol);
-    const bool isSoft = symbol.node.attribute("data-soft").as_bool();
+    const Picture::Detail detail = symbol.node.attribute("data-flat").as_bool()   ? Picture::Detail::flat
+                                   : symbol.node.attribute("data-soft").as_bool() ? Picture::Detail::soft
+                                                                                  : Picture::Detail::full;
     const auto makeDocument = [=, this] {
         const std::scoped_lock lock(composing_);
         const XmlNode node = nodeOf(name);
         return composeLocked(node, node.file->name(), bounds);
     };
-    return pictures_[name] = std::make_shared<Picture>(bounds, makeDocument, isSoft);
+    return pictures_[name] = std::make_shared<Picture>(bounds, makeDocument, detail);
 }
 
 XmlNode Sheets::nodeOf(const std::string& picture) {

@@ -42,8 +42,15 @@ public:
     virtual bool usesInk() const { return false; }
     /// Whether `paint` may run on another thread, beside that of other art.
     virtual bool isThreadSafe() const { return true; }
-    /// Art without edges loses nothing when it is painted with far fewer pixels and stretched.
-    virtual bool isSoft() const { return false; }
+    /// How few pixels it may be painted with.
+    enum class Detail {
+        full,
+        /// Art without edges loses nothing when it is painted with far fewer pixels and stretched.
+        soft,
+        /// Art of one colour, or nearly, is kept with far fewer pixels and smoothed up to size as it is drawn.
+        flat,
+    };
+    virtual Detail detail() const { return Detail::full; }
     virtual Technique technique() const { return Technique::raster; }
 
     /// Where its rasters have shown ink, once it has been rastered; often much less than `bounds`, which frame a

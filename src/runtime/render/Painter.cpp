@@ -15,8 +15,8 @@ constexpr double largePicture = 130 * 130;
 /// A small one moves by fractions of a pixel, and stays crisp by being drawn finer than the canvas.
 constexpr double finestScale = 2.5;
 constexpr double mostOversampling = 1.6;
-/// A soft picture keeps this many of the canvas's pixels along each side, and is smoothed up to size as it is drawn.
-constexpr double softDetail = 0.3;
+/// A flat picture keeps this many of the canvas's pixels along each side, and is smoothed up to size as it is drawn.
+constexpr double flatDetail = 0.3;
 constexpr double longestRasterSide = 4096;
 
 /// Rounds up to a power of the root of 2, so that a picture that grows or shrinks needs only a few rasters.
@@ -108,8 +108,9 @@ Painter::Plan Painter::planFor(const DrawItem& item) const {
     const bool isText = item.artwork->technique() == Artwork::Technique::rasterOnWholePixels;
     const bool isAtRest = std::abs(m.b) + std::abs(m.c) + std::abs(stretch.x - 1) + std::abs(stretch.y - 1) < 1e-6;
     const bool fitsRaster = std::max(bounds.width, bounds.height) * scale_ <= longestRasterSide;
-    if (item.artwork->isSoft()) {
-        const Point scale{softDetail * scale_ * rasterStep(stretch.x), softDetail * scale_ * rasterStep(stretch.y)};
+    if (item.artwork->detail() == Artwork::Detail::flat) {
+        const Point scale{std::min(flatDetail * scale_ * rasterStep(stretch.x), longestRasterSide / bounds.width),
+                          std::min(flatDetail * scale_ * rasterStep(stretch.y), longestRasterSide / bounds.height)};
         return {{item.artwork.get(), scale, item.ink}, false};
     }
     if (isAtRest && fitsRaster && (isLarge || isText || quality_ == Quality::low)) {

@@ -12,8 +12,8 @@ namespace rt {
 /// An SVG picture with declared bounds. Its document is made only when it is painted, and is not kept.
 class Picture : public Artwork {
 public:
-    Picture(const Rect& bounds, std::function<std::string()> makeDocument, bool isSoft = false)
-        : bounds_(bounds), isSoft_(isSoft), makeDocument_(std::move(makeDocument)) {}
+    Picture(const Rect& bounds, std::function<std::string()> makeDocument, Detail detail = Detail::full)
+        : bounds_(bounds), detail_(detail), makeDocument_(std::move(makeDocument)) {}
 
     Rect bounds() const override { return bounds_; }
     /// True where the picture is at least a quarter opaque, judged at a scale of its own and not the window's.
@@ -21,7 +21,7 @@ public:
     /// Throws Error when the document is faulty.
     void paint(cairo_t* context, Color ink) const override;
     bool usesInk() const override;
-    bool isSoft() const override { return isSoft_; }
+    Detail detail() const override { return detail_; }
 
 private:
     struct HitMask {
@@ -33,7 +33,7 @@ private:
     HitMask makeHitMask() const;
 
     Rect bounds_;
-    bool isSoft_;
+    Detail detail_;
     std::function<std::string()> makeDocument_;
     mutable std::optional<bool> usesInk_;
     mutable std::optional<HitMask> hitMask_;

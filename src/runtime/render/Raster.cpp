@@ -16,6 +16,8 @@ constexpr int leastCoveredSquares = 16;
 
 /// The lower qualities paint with fewer pixels, and stretch them: softly, or as blocks.
 double detailOf(const Artwork& artwork, Quality quality) {
+    if (artwork.detail() == Artwork::Detail::soft) return 0.3;
+    if (artwork.detail() == Artwork::Detail::flat) return 1;         // The painter asks for few pixels already.
     if (artwork.technique() != Artwork::Technique::raster) return 1; // Small type would become unreadable.
     return quality == Quality::high ? 1 : quality == Quality::medium ? 0.7 : 0.55;
 }
