@@ -1,6 +1,7 @@
 #include "runtime/render/Renderer.h"
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Graphic.h"
 #include "runtime/display/Shape.h"
 #include "runtime/render/Picture.h"
@@ -137,6 +138,30 @@ TEST_F(RendererTest, AWallWithAWindowHidesWhatPassesBehindItAndShowsItThroughThe
     }
     // The wall's last column before the window, in front of the disc.
     EXPECT_EQ(imageOf(renderer)[200 * renderer.pixels().width + 153] & 0xFFFFFF, 0x33aa66u);
+}
+
+TEST_F(RendererTest, CroppedBandsThatMeetOnAHalfPixelLeaveNoGapBetweenThem) {
+    // A sky of two bands, each in its own crop, held half a pixel off the grid as a climbing sky is.
+    const auto sky = std::make_shared<rt::Container>();
+    for (const auto& [top, color] : {std::pair{0, "#c7a"}, {200, "#d9b"}}) {
+        const auto band = std::make_shared<rt::Container>();
+        band->crop = rt::Crop{{0, 1.0 * top, 640, 200}};
+        band->addChild(
+            std::make_shared<rt::Graphic>(std::make_shared<rt::Picture>(rt::Rect{0, 1.0 * top, 640, 200}, [=] {
+                return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 {} 640 200'>"
+                                   "<rect y='{}' width='640' height='200' fill='{}'/></svg>",
+                                   top, top, color);
+            })));
+        sky->addChild(band);
+    }
+    stage.addChild(sky);
+    for (const double y : {-100.5, -100.25, 20.5}) {
+        sky->setY(y);
+        const Image image = drawAfresh();
+        const int seam = static_cast<int>(200 + y);
+        for (int row = seam - 1; row <= seam + 1; ++row)
+            EXPECT_NE(image[row * 640 + 320], 0xFF171046) << "row " << row << " with the sky at " << y;
+    }
 }
 
 TEST_F(RendererTest, StillPicturesLookTheSameMergedAsApart) {

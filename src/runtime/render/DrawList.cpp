@@ -105,9 +105,10 @@ private:
         Rect bounds = state.transform.apply(crop.rect);
         if (crop.cornerRadius == 0 && state.transform.b == 0 && state.transform.c == 0) {
             // On whole pixels, neighbours meet without a seam.
-            const Point corner{std::round(bounds.x), std::round(bounds.y)};
-            bounds = {corner.x, corner.y, std::round(bounds.right()) - corner.x,
-                      std::round(bounds.bottom()) - corner.y};
+            const int left = nearestPixel(bounds.x);
+            const int top = nearestPixel(bounds.y);
+            bounds =
+                PixelRect{left, top, nearestPixel(bounds.right()) - left, nearestPixel(bounds.bottom()) - top}.toRect();
         } else {
             const auto print = Fingerprint().add(state.transform).add(crop).add(fingerprintOf(state.crop));
             state.crop = std::make_shared<CanvasCrop>(CanvasCrop{crop, state.transform, state.crop, print.value()});

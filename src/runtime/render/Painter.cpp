@@ -61,14 +61,12 @@ PixelRect shifted(PixelRect area, int x, int y) {
 
 /// Where a part of a copied raster lands.
 PixelRect copiedTo(const PixelRect& area, const DrawItem& item) {
-    return shifted(area, static_cast<int>(std::lround(item.transform.tx)),
-                   static_cast<int>(std::lround(item.transform.ty)));
+    return shifted(area, nearestPixel(item.transform.tx), nearestPixel(item.transform.ty));
 }
 
 /// The part of a copied raster that lands on a part of the canvas.
 PixelRect copiedFrom(const PixelRect& area, const DrawItem& item) {
-    return shifted(area, -static_cast<int>(std::lround(item.transform.tx)),
-                   -static_cast<int>(std::lround(item.transform.ty)));
+    return shifted(area, -nearestPixel(item.transform.tx), -nearestPixel(item.transform.ty));
 }
 
 bool needsImage(const DrawItem& item) {

@@ -7,6 +7,12 @@
 
 namespace rt {
 
+/// The whole pixel nearest to a coordinate. Halves go up whatever the sign, so that a picture put on whole pixels and
+/// the crop round it, which lie on either side of zero, are moved alike.
+inline int nearestPixel(double coordinate) {
+    return static_cast<int>(std::floor(coordinate + 0.5));
+}
+
 /// A rectangle of whole pixels of the canvas.
 struct PixelRect {
     int x = 0;
