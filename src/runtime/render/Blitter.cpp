@@ -62,9 +62,20 @@ struct Sampler {
     int stride;
     Fixed u, v, du, dv;
 
+    const Pixel* upperLeft(int ahead = 0) const {
+        return pixels + ((v + ahead * dv) >> 16) * stride + ((u + ahead * du) >> 16);
+    }
+
+    /// Whether the next two steps fall wholly on empty pixels, as they do round the ink of a turned picture.
+    bool nextTwoAreEmpty() const {
+        const Pixel* first = upperLeft();
+        const Pixel* second = upperLeft(1);
+        return (pairAt(first) | pairAt(first + stride) | pairAt(second) | pairAt(second + stride)) == 0;
+    }
+
     /// The two columns between which the walk stands, each mixed from its two rows.
     Channels step() {
-        const Pixel* upper = pixels + (v >> 16) * stride + (u >> 16);
+        const Pixel* upper = upperLeft();
         const auto down = static_cast<std::uint16_t>(v >> 8 & 0xFF);
         u += du;
         v += dv;
@@ -91,6 +102,12 @@ void blendRow(Sampler source, Channels opacity, Pixel* out, const Pixel* end) {
     const auto other = static_cast<std::uint16_t>(source.u + source.du);
     Channels across{one, one, one, one, other, other, other, other};
     for (; out + 1 < end; out += 2) {
+        if (source.nextTwoAreEmpty()) {
+            source.u += 2 * source.du;
+            source.v += 2 * source.dv;
+            across += static_cast<std::uint16_t>(2 * source.du);
+            continue;
+        }
         const std::uint64_t pair = blendPair<false>(source, across, opacity, pairAt(out));
         std::memcpy(out, &pair, sizeof pair);
     }
@@ -145,6 +162,19 @@ Pixel* pixelAt(const PlacedImage& image, int x, int y) {
 }
 
 } // namespace
+
+void copy(const PlacedImage& source, const PlacedImage& target, const PixelRect& area) {
+    const PixelRect common = area.intersected(source.area);
+    if (common.area() == 0) return;
+    cairo_surface_flush(target.surface);
+    const Pixel* in = pixelAt(source, common.x, common.y);
+    Pixel* out = pixelAt(target, common.x, common.y);
+    const std::ptrdiff_t inStride = strideOf(source);
+    const std::ptrdiff_t outStride = strideOf(target);
+    for (int row = 0; row < common.height; ++row)
+        std::memcpy(out + row * outStride, in + row * inStride, common.width * sizeof(Pixel));
+    cairo_surface_mark_dirty(target.surface);
+}
 
 void blit(const PlacedImage& source, double alpha, const PlacedImage& target, const PixelRect& area) {
     const PixelRect common = area.intersected(source.area);

@@ -14,6 +14,9 @@ struct PlacedImage {
 // Most of a frame is spent in these two, which are several times faster than Cairo on small areas.
 // They touch only `area`, which must lie within the target's.
 
+/// Puts `source` in place of `target`, pixel for pixel: as laying it over does, where it is opaque.
+void copy(const PlacedImage& source, const PlacedImage& target, const PixelRect& area);
+
 /// Lays `source` over `target`, pixel for pixel.
 void blit(const PlacedImage& source, double alpha, const PlacedImage& target, const PixelRect& area);
 

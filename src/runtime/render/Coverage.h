@@ -22,23 +22,25 @@ public:
 
     bool isOpaque(const PixelRect& area) const;
 
-    /// Calls `paint` with parts of `area` that together hold every painted pixel in it.
+    /// Calls `paint` with parts of `area` that together hold every painted pixel in it, and with whether all of
+    /// that part is opaque.
     template <class Paint>
     void forEachPainted(const PixelRect& area, Paint paint) const {
-        if (squares_.empty()) return paint(area);
+        if (squares_.empty()) return paint(area, false);
         const PixelRect inside = area.intersected(area_);
         if (inside.area() == 0) return;
         const auto [left, top, right, bottom] = squaresOf(inside);
         for (int row = top; row < bottom; ++row) {
             for (int column = left; column < right;) {
-                if (at(column, row) == Square::empty) {
+                const Square kind = at(column, row);
+                if (kind == Square::empty) {
                     ++column;
                     continue;
                 }
                 const int first = column;
-                while (column < right && at(column, row) != Square::empty) ++column;
+                while (column < right && at(column, row) == kind) ++column;
                 const PixelRect run{area_.x + first * side, area_.y + row * side, (column - first) * side, side};
-                paint(run.intersected(inside));
+                paint(run.intersected(inside), kind == Square::opaque);
             }
         }
     }

@@ -165,8 +165,10 @@ void Painter::paintRaster(const DrawItem& item, const Plan& plan, double alpha, 
     const Raster& raster = rasters_.get(plan.request);
     if (plan.isCopied) {
         const PlacedImage source{raster.image.get(), copiedTo(raster.area, item)};
-        raster.coverage.forEachPainted(
-            copiedFrom(area, item), [&](const PixelRect& part) { blit(source, alpha, target, copiedTo(part, item)); });
+        raster.coverage.forEachPainted(copiedFrom(area, item), [&](const PixelRect& part, bool isOpaque) {
+            if (isOpaque && alpha >= 1) return copy(source, target, copiedTo(part, item));
+            blit(source, alpha, target, copiedTo(part, item));
+        });
         return;
     }
     const Matrix toArt{1 / plan.request.scale.x, 0, 0, 1 / plan.request.scale.y, 0, 0};
