@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace desktop {
@@ -50,12 +51,13 @@ Window::Window(const char* title) : video_(configuredVideo()) {
     window_.reset(SDL_CreateWindow(
         title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(stageArea.width * scale),
         static_cast<int>(stageArea.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    const SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_.get()) : nullptr;
+    if (window_) shared_ = SharedImage::open(*window_);
+    SDL_Surface* surface = window_ ? pixels() : nullptr;
     if (!surface) throw rt::Error(fmt::format("the window cannot be opened ({})", SDL_GetError()));
     SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(stageArea.width / 2),
                              static_cast<int>(stageArea.height / 2));
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
-    fitStage(*SDL_GetWindowSurface(window_.get()));
+    fitStage(*surface);
 }
 
 void Window::setIcon(const rt::Artwork& picture) {
@@ -67,7 +69,7 @@ void Window::setIcon(const rt::Artwork& picture) {
 
 void Window::present(const rt::Stage& stage) {
     if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    SDL_Surface* surface = pixels();
     if (!surface) return;
 
     if (!isValid_ || surface->pixels != surfacePixels_) {
@@ -75,7 +77,7 @@ void Window::present(const rt::Stage& stage) {
         fitStage(*surface);
         renderer_.draw(stage);
         if (!drawsOnSurface_) copyToSurface({0, 0, renderer_.pixels().width, renderer_.pixels().height}, *surface);
-        isValid_ = SDL_UpdateWindowSurface(window_.get()) == 0;
+        isValid_ = show(std::array{SDL_Rect{0, 0, surface->w, surface->h}});
         surfacePixels_ = surface->pixels;
         return;
     }
@@ -85,7 +87,23 @@ void Window::present(const rt::Stage& stage) {
                                           : copyToSurface(area, *surface));
     }
     if (changed.empty()) return;
-    isValid_ = SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size())) == 0;
+    isValid_ = show(changed);
+}
+
+SDL_Surface* Window::pixels() {
+    if (shared_) {
+        int width = 1;
+        int height = 1;
+        SDL_GetWindowSize(window_.get(), &width, &height);
+        if (SDL_Surface* surface = shared_->pixels(width, height)) return surface;
+        shared_.reset();
+    }
+    return SDL_GetWindowSurface(window_.get());
+}
+
+bool Window::show(std::span<const SDL_Rect> areas) {
+    if (shared_) return shared_->show(areas);
+    return SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size())) == 0;
 }
 
 rt::Point Window::toStage(int x, int y) const {
