@@ -155,7 +155,7 @@ TEST_F(RendererTest, CroppedBandsThatMeetOnAHalfPixelLeaveNoGapBetweenThem) {
         sky->addChild(band);
     }
     stage.addChild(sky);
-    for (const double y : {-100.5, -100.25, 20.5}) {
+    for (const double y : {-100.5, -100.25, -100.6, 20.5, 20.4}) {
         sky->setY(y);
         const Image image = drawAfresh();
         const int seam = static_cast<int>(200 + y);

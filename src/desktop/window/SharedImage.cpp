@@ -13,7 +13,7 @@
 namespace desktop {
 namespace {
 
-/// Longer than the server takes to read any picture, and short enough not to be felt when it never says it has.
+/// Far longer than the server takes to read any picture. A report that has not come by then is not waited for.
 constexpr std::chrono::milliseconds longestRead{250};
 
 /// Holds the errors that the server reports while it lives, instead of Xlib's handler, which ends the program.
@@ -73,9 +73,10 @@ struct SharedImage::Image {
 
     explicit Image(Display* display) : display(display) {}
     ~Image() {
+        surface.reset();
         if (isAttached) XShmDetach(display, &segment);
         if (image) {
-            image->data = nullptr; // The segment is no memory of Xlib's to free.
+            image->data = nullptr; // The pixels are the segment's, which is let go of below.
             XDestroyImage(image);
         }
         if (segment.shmaddr) shmdt(segment.shmaddr);
@@ -153,13 +154,16 @@ SDL_Surface* SharedImage::pixels(int width, int height) {
 
 bool SharedImage::show(std::span<const SDL_Rect> areas) {
     if (!image_) return false;
+    Display* display = connection_->display;
     for (std::size_t index = 0; index < areas.size(); ++index) {
         const auto [x, y, width, height] = areas[index];
         const bool isLast = index + 1 == areas.size();
-        XShmPutImage(connection_->display, connection_->window, connection_->gc, image_->image, x, y, x, y,
+        // The server's report carries the number of the request that it answers.
+        if (isLast) awaitedReport_ = NextRequest(display);
+        XShmPutImage(display, connection_->window, connection_->gc, image_->image, x, y, x, y,
                      static_cast<unsigned>(width), static_cast<unsigned>(height), isLast);
     }
-    XFlush(connection_->display);
+    XFlush(display);
     isBeingRead_ = !areas.empty();
     return true;
 }
@@ -172,12 +176,14 @@ void SharedImage::waitUntilRead() {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == connection_->readReport) return;
+            // A report that comes too late answers an older picture, and is passed over.
+            if (event.type == connection_->readReport && event.xany.serial >= awaitedReport_) return;
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return;
         pollfd server{.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0};
-        if (left.count() <= 0 || poll(&server, 1, static_cast<int>(left.count())) <= 0) return;
+        if (poll(&server, 1, static_cast<int>(left.count())) == 0) return;
     }
 }
 

@@ -9,7 +9,7 @@ namespace desktop {
 
 /// Shows pictures in an X11 window from memory shared with the display server. SDL can do the same, but it then waits
 /// for the server at every frame until the server has read the picture. Here the server reports when it has read one,
-/// and that report is looked for only before the next picture is drawn, so that a frame waits for nothing.
+/// and that report is looked for only before the next picture is drawn, by when it has long come.
 class SharedImage {
 public:
     /// None where the window is not on an X11 display, or the display cannot share memory with the game.
@@ -21,7 +21,7 @@ public:
     /// Pixels of that size to draw the next picture on, once the server has read the last. Pixels of a new size lie
     /// elsewhere and hold nothing yet. Null when the server cannot make them.
     SDL_Surface* pixels(int width, int height);
-    /// Shows those parts of the pixels. False when the server cannot take them.
+    /// Shows those parts of the pixels. False when there are none to show them from.
     bool show(std::span<const SDL_Rect> areas);
 
 private:
@@ -34,6 +34,7 @@ private:
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<Image> image_;
     bool isBeingRead_ = false;
+    unsigned long awaitedReport_ = 0;
 };
 
 } // namespace desktop

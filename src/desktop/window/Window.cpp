@@ -94,7 +94,7 @@ SDL_Surface* Window::pixels() {
     if (shared_) {
         int width = 1;
         int height = 1;
-        SDL_GetWindowSize(window_.get(), &width, &height);
+        SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
         if (SDL_Surface* surface = shared_->pixels(width, height)) return surface;
         shared_.reset();
     }

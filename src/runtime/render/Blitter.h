@@ -11,7 +11,7 @@ struct PlacedImage {
     PixelRect area;
 };
 
-// Most of a frame is spent in these two, which are several times faster than Cairo on small areas.
+// Most of a frame is spent in these, which are several times faster than Cairo on small areas.
 // They touch only `area`, which must lie within the target's.
 
 /// Puts `source` in place of `target`, pixel for pixel: as laying it over does, where it is opaque.

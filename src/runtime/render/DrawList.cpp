@@ -104,11 +104,12 @@ private:
     static void applyCrop(const Crop& crop, Inherited& state) {
         Rect bounds = state.transform.apply(crop.rect);
         if (crop.cornerRadius == 0 && state.transform.b == 0 && state.transform.c == 0) {
-            // On whole pixels, neighbours meet without a seam.
-            const int left = nearestPixel(bounds.x);
-            const int top = nearestPixel(bounds.y);
-            bounds =
-                PixelRect{left, top, nearestPixel(bounds.right()) - left, nearestPixel(bounds.bottom()) - top}.toRect();
+            // On whole pixels, neighbours meet without a seam. The edges are rounded as a picture on whole pixels is
+            // placed, to the finest move and then to the pixel, so that the crop and the picture move alike.
+            const auto edge = [](double coordinate) { return nearestPixel(roundTo(coordinate, finestMove)); };
+            const int left = edge(bounds.x);
+            const int top = edge(bounds.y);
+            bounds = PixelRect{left, top, edge(bounds.right()) - left, edge(bounds.bottom()) - top}.toRect();
         } else {
             const auto print = Fingerprint().add(state.transform).add(crop).add(fingerprintOf(state.crop));
             state.crop = std::make_shared<CanvasCrop>(CanvasCrop{crop, state.transform, state.crop, print.value()});
