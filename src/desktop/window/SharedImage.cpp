@@ -66,7 +66,7 @@ struct SharedImage::Connection {
 /// Pixels in a segment of shared memory that the server knows.
 struct SharedImage::Image {
     Display* display;
-    XShmSegmentInfo segment{.shmid = -1};
+    XShmSegmentInfo segment{.shmseg = 0, .shmid = -1, .shmaddr = nullptr, .readOnly = False};
     XImage* image = nullptr;
     bool isAttached = false;
     SdlHandle<SDL_Surface, SDL_FreeSurface> surface;
