@@ -164,12 +164,12 @@ bool SharedImage::show(std::span<const SDL_Rect> areas) {
                      static_cast<unsigned>(width), static_cast<unsigned>(height), isLast);
     }
     XFlush(display);
-    isBeingRead_ = !areas.empty();
     return true;
 }
 
 void SharedImage::waitUntilRead() {
-    if (!std::exchange(isBeingRead_, false)) return;
+    if (!awaitedReport_) return;
+    const unsigned long awaited = *std::exchange(awaitedReport_, std::nullopt);
     Display* display = connection_->display;
     const auto deadline = std::chrono::steady_clock::now() + longestRead;
     for (;;) {
@@ -177,7 +177,7 @@ void SharedImage::waitUntilRead() {
             XEvent event;
             XNextEvent(display, &event);
             // A report that comes too late answers an older picture, and is passed over.
-            if (event.type == connection_->readReport && event.xany.serial >= awaitedReport_) return;
+            if (event.type == connection_->readReport && event.xany.serial >= awaited) return;
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());

@@ -3,6 +3,7 @@
 #include "desktop/SdlHandle.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace desktop {
@@ -33,8 +34,8 @@ private:
 
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<Image> image_;
-    bool isBeingRead_ = false;
-    unsigned long awaitedReport_ = 0;
+    /// The number of the request whose report is awaited, while the server may still be reading the pixels.
+    std::optional<unsigned long> awaitedReport_;
 };
 
 } // namespace desktop
