@@ -93,6 +93,8 @@ void Painter::repaint(const PlacedImage& canvas, const DrawList& list, const std
         const auto touchesItem = [&](const PixelRect& area) { return item.bounds.overlaps(area); };
         if (std::ranges::any_of(areas, touchesItem)) collectRequests(item, requests);
     }
+    // A new screen is rasterised once the last one's rasters have gone, but for the spares.
+    if (rasters_.lacksAny(requests)) rasters_.trim(requestsOf(list));
     rasters_.prepare(requests);
     for (const PixelRect& area : areas) repaintArea(canvas, list, area);
     forgetUnshown(list);
@@ -120,6 +122,12 @@ Painter::Plan Painter::planFor(const DrawItem& item) const {
     const Point scale{std::min(fineness * rasterStep(stretch.x), longestRasterSide / bounds.width),
                       std::min(fineness * rasterStep(stretch.y), longestRasterSide / bounds.height)};
     return {{item.artwork.get(), scale, item.ink}, false};
+}
+
+std::vector<RasterRequest> Painter::requestsOf(const DrawList& list) const {
+    std::vector<RasterRequest> requests;
+    for (const DrawItem& item : list) collectRequests(item, requests);
+    return requests;
 }
 
 void Painter::collectRequests(const DrawItem& item, std::vector<RasterRequest>& requests) const {
@@ -197,10 +205,7 @@ void Painter::forgetUnshown(const DrawList& shown) {
     auto old = std::exchange(images_, {});
     keepImages(shown, old, images_);
     stamps_.finishFrame();
-    if (!rasters_.hasGrown()) return;
-    std::vector<RasterRequest> requests;
-    for (const DrawItem& item : shown) collectRequests(item, requests);
-    rasters_.trim(requests);
+    if (rasters_.hasGrown()) rasters_.trim(requestsOf(shown));
 }
 
 } // namespace rt

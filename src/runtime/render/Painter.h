@@ -27,6 +27,8 @@ private:
     };
 
     Plan planFor(const DrawItem& item) const;
+    /// The rasters of all that the list shows.
+    std::vector<RasterRequest> requestsOf(const DrawList& list) const;
     void collectRequests(const DrawItem& item, std::vector<RasterRequest>& requests) const;
     void repaintArea(const PlacedImage& canvas, const DrawList& list, const PixelRect& area);
     bool hides(const DrawItem& item, const PixelRect& area);

@@ -71,6 +71,11 @@ void RasterCache::prepare(const std::vector<RasterRequest>& requests) {
     hasGrown_ = true;
 }
 
+bool RasterCache::lacksAny(const std::vector<RasterRequest>& requests) const {
+    return std::ranges::any_of(requests,
+                               [this](const RasterRequest& request) { return !entries_.contains(keyOf(request)); });
+}
+
 const Raster& RasterCache::get(const RasterRequest& request) {
     const std::uint64_t key = keyOf(request);
     if (!entries_.contains(key)) prepare({request});

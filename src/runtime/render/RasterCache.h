@@ -15,6 +15,9 @@ public:
     /// Makes the missing ones of these rasters side by side, on several threads, and returns when they are done.
     void prepare(const std::vector<RasterRequest>& requests);
 
+    /// Whether some of these rasters have yet to be made.
+    bool lacksAny(const std::vector<RasterRequest>& requests) const;
+
     /// Good until the next `trim`.
     const Raster& get(const RasterRequest& request);
 
