@@ -164,6 +164,34 @@ TEST_F(RendererTest, CroppedBandsThatMeetOnAHalfPixelLeaveNoGapBetweenThem) {
     }
 }
 
+TEST_F(RendererTest, TheBackdropShowsBetweenSolidBandsThatMoveTogether) {
+    // Two solid bands with a gap between them: none hides all that changes when they move, and both hide some.
+    const auto sky = std::make_shared<rt::Container>();
+    for (const auto& [top, color] : {std::pair{0, "#c7a"}, {210, "#d9b"}}) {
+        sky->addChild(
+            std::make_shared<rt::Graphic>(std::make_shared<rt::Picture>(rt::Rect{0, 1.0 * top, 640, 200}, [=] {
+                return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 {} 640 200'>"
+                                   "<rect y='{}' width='640' height='200' fill='{}'/></svg>",
+                                   top, top, color);
+            })));
+    }
+    stage.addChild(sky);
+    rt::Renderer renderer(1);
+    for (const auto& [x, y] : {std::pair{0, 0}, {0, 7}, {-30, 7}, {-30, -12}, {25, 40}}) {
+        sky->setPosition({1.0 * x, 1.0 * y});
+        renderer.draw(stage);
+        const Image image = imageOf(renderer);
+        const auto at = [&](int column, int row) { return image[row * 640 + column] & 0xFFFFFF; };
+        EXPECT_EQ(at(320, 205 + y), 0x171046u) << "in the gap, with the sky at " << x << ", " << y;
+        EXPECT_EQ(at(320, 100 + y), 0xcc77aau) << "on the upper band";
+        EXPECT_EQ(at(320, 300 + y), 0xdd99bbu) << "on the lower band";
+        if (x > 0) {
+            EXPECT_EQ(at(x - 1, 100 + y), 0x171046u) << "left of the bands";
+        }
+        ASSERT_LE(largestDifference(image, drawAfresh()), 3) << x << ", " << y;
+    }
+}
+
 TEST_F(RendererTest, StillPicturesLookTheSameMergedAsApart) {
     // A name keeps a picture apart.
     const auto backdrop = [&](const std::string& name) {

@@ -69,6 +69,30 @@ PixelRect copiedFrom(const PixelRect& area, const DrawItem& item) {
     return shifted(area, -nearestPixel(item.transform.tx), -nearestPixel(item.transform.ty));
 }
 
+/// Takes `hole` out of the parts, which do not overlap.
+void carve(std::vector<PixelRect>& parts, const PixelRect& hole) {
+    if (hole.area() == 0) return;
+    std::vector<PixelRect> kept;
+    for (const PixelRect& part : parts) {
+        const PixelRect cut = part.intersected(hole);
+        if (cut.area() == 0) {
+            kept.push_back(part);
+            continue;
+        }
+        const int cutBottom = cut.y + cut.height;
+        const PixelRect pieces[] = {
+            {part.x, part.y, part.width, cut.y - part.y},
+            {part.x, cutBottom, part.width, part.y + part.height - cutBottom},
+            {part.x, cut.y, cut.x - part.x, cut.height},
+            {cut.x + cut.width, cut.y, part.x + part.width - cut.x - cut.width, cut.height},
+        };
+        for (const PixelRect& piece : pieces) {
+            if (piece.width > 0 && piece.height > 0) kept.push_back(piece);
+        }
+    }
+    parts = std::move(kept);
+}
+
 bool needsImage(const DrawItem& item) {
     return !item.isRaster() || item.crop;
 }
@@ -139,19 +163,34 @@ void Painter::repaintArea(const PlacedImage& canvas, const DrawList& list, const
     const auto cover =
         std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, area); });
     if (cover != list.rend()) return paint({std::prev(cover.base()), list.end()}, canvas, area);
-    const Context context = contextOn(canvas);
-    addRectangle(context.get(), area.toRect());
-    setSource(context.get(), backdrop);
-    cairo_fill(context.get());
+    fillBackdrop(canvas, list, area);
     paint(list, canvas, area);
 }
 
-bool Painter::hides(const DrawItem& item, const PixelRect& area) {
-    if (!item.bounds.contains(area) || item.alpha < 1 || needsImage(item)) return false;
+void Painter::fillBackdrop(const PlacedImage& canvas, const DrawList& list, const PixelRect& area) {
+    std::vector<PixelRect> bare{area};
+    for (const DrawItem& item : list) {
+        if (bare.empty()) return;
+        const Raster* raster = item.bounds.overlaps(area) ? copiedOpaquely(item) : nullptr;
+        if (raster) carve(bare, copiedTo(raster->opaqueArea, item).intersected(item.bounds));
+    }
+    const Context context = contextOn(canvas);
+    for (const PixelRect& part : bare) addRectangle(context.get(), part.toRect());
+    setSource(context.get(), backdrop);
+    cairo_fill(context.get());
+}
+
+const Raster* Painter::copiedOpaquely(const DrawItem& item) {
+    if (item.alpha < 1 || needsImage(item)) return nullptr;
     const auto [request, isCopied] = planFor(item);
-    if (!isCopied) return false;
-    const Raster& raster = rasters_.get(request);
-    return copiedTo(raster.opaqueArea, item).contains(area) || raster.coverage.isOpaque(copiedFrom(area, item));
+    return isCopied ? &rasters_.get(request) : nullptr;
+}
+
+bool Painter::hides(const DrawItem& item, const PixelRect& area) {
+    if (!item.bounds.contains(area)) return false;
+    const Raster* raster = copiedOpaquely(item);
+    return raster &&
+           (copiedTo(raster->opaqueArea, item).contains(area) || raster->coverage.isOpaque(copiedFrom(area, item)));
 }
 
 void Painter::paint(std::span<const DrawItem> items, const PlacedImage& target, const PixelRect& area) {
@@ -173,10 +212,19 @@ void Painter::paintRaster(const DrawItem& item, const Plan& plan, double alpha, 
     const Raster& raster = rasters_.get(plan.request);
     if (plan.isCopied) {
         const PlacedImage source{raster.image.get(), copiedTo(raster.area, item)};
-        raster.coverage.forEachPainted(copiedFrom(area, item), [&](const PixelRect& part, bool isOpaque) {
-            if (isOpaque && alpha >= 1) return copy(source, target, copiedTo(part, item));
-            blit(source, alpha, target, copiedTo(part, item));
-        });
+        const auto paintSquares = [&](const PixelRect& part) {
+            raster.coverage.forEachPainted(copiedFrom(part, item), [&](const PixelRect& squares, bool isOpaque) {
+                if (isOpaque && alpha >= 1) return copy(source, target, copiedTo(squares, item));
+                blit(source, alpha, target, copiedTo(squares, item));
+            });
+        };
+        // The opaque part is copied whole, and only the edges round it, whose squares are not all opaque, are blended.
+        const PixelRect opaque = alpha >= 1 ? copiedTo(raster.opaqueArea, item).intersected(area) : PixelRect{};
+        if (opaque.area() == 0) return paintSquares(area);
+        copy(source, target, opaque);
+        std::vector<PixelRect> edges{area};
+        carve(edges, opaque);
+        for (const PixelRect& edge : edges) paintSquares(edge);
         return;
     }
     const Matrix toArt{1 / plan.request.scale.x, 0, 0, 1 / plan.request.scale.y, 0, 0};

@@ -31,6 +31,10 @@ private:
     std::vector<RasterRequest> requestsOf(const DrawList& list) const;
     void collectRequests(const DrawItem& item, std::vector<RasterRequest>& requests) const;
     void repaintArea(const PlacedImage& canvas, const DrawList& list, const PixelRect& area);
+    /// Fills with the backdrop what no picture copied opaquely will paint over.
+    void fillBackdrop(const PlacedImage& canvas, const DrawList& list, const PixelRect& area);
+    /// The raster of an item that is copied pixel for pixel at full alpha, whose opaque parts hide what lies under.
+    const Raster* copiedOpaquely(const DrawItem& item);
     bool hides(const DrawItem& item, const PixelRect& area);
     void paint(std::span<const DrawItem> items, const PlacedImage& target, const PixelRect& area);
     void paintRaster(const DrawItem& item, const Plan& plan, double alpha, const PlacedImage& target,
