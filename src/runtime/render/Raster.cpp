@@ -10,7 +10,6 @@ namespace {
 /// The empty margin, and the smoothed pixels next to it.
 constexpr int softEdge = 2;
 constexpr int leastBandPixels = 80000;
-constexpr int mostBands = 8;
 /// A raster with fewer squares than this is painted whole.
 constexpr int leastCoveredSquares = 16;
 
@@ -23,7 +22,7 @@ double detailOf(const Artwork& artwork, Quality quality) {
 }
 
 /// Paints a large image in bands, each on a thread of its own.
-void paintInBands(const RasterRequest& request, const Matrix& toImage, cairo_surface_t* image) {
+void paintInBands(const RasterRequest& request, int mostBands, const Matrix& toImage, cairo_surface_t* image) {
     const int width = cairo_image_surface_get_width(image);
     const int height = cairo_image_surface_get_height(image);
     const int stride = cairo_image_surface_get_stride(image);
@@ -131,7 +130,7 @@ Surface stretch(const Surface& source, int width, int height, const Matrix& toRe
 
 } // namespace
 
-Raster Raster::of(const RasterRequest& request, Quality quality) {
+Raster Raster::of(const RasterRequest& request, Quality quality, int mostBands) {
     const Artwork* artwork = request.artwork;
     const Matrix scaling{request.scale.x, 0, 0, request.scale.y, 0, 0};
     const double detail = detailOf(*artwork, quality);
@@ -141,7 +140,8 @@ Raster Raster::of(const RasterRequest& request, Quality quality) {
     const Matrix reduce{1.0 * coarse.width / whole.width, 0, 0, 1.0 * coarse.height / whole.height, 0, 0};
 
     Surface image = makeSurface(coarse.width, coarse.height);
-    paintInBands(request, reduce * Matrix::translation({-1.0 * whole.x, -1.0 * whole.y}) * scaling, image.get());
+    paintInBands(request, mostBands, reduce * Matrix::translation({-1.0 * whole.x, -1.0 * whole.y}) * scaling,
+                 image.get());
     if (detail < 1) {
         const cairo_filter_t filter = quality == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
         image = stretch(image, whole.width, whole.height, reduce.inverted(), filter);

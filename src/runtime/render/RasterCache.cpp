@@ -10,6 +10,7 @@ namespace rt {
 namespace {
 
 constexpr unsigned mostThreads = 6;
+constexpr int mostBands = 8;
 
 std::uint64_t keyOf(const RasterRequest& request) {
     const auto& [artwork, scale, ink] = request;
@@ -31,6 +32,10 @@ struct Job {
     std::packaged_task<Raster()> task;
 };
 
+std::size_t threadsFor(const std::vector<Job>& jobs) {
+    return std::min<std::size_t>({jobs.size(), std::thread::hardware_concurrency(), mostThreads});
+}
+
 void runSideBySide(std::vector<Job>& jobs) {
     // With the largest first, no thread is left with a long job at the end.
     std::ranges::sort(jobs, std::greater(), [](const Job& job) { return pixelsOf(job.request); });
@@ -40,7 +45,7 @@ void runSideBySide(std::vector<Job>& jobs) {
             if (jobs[index].request.artwork->isThreadSafe()) jobs[index].task();
         }
     };
-    const auto threads = std::min<std::size_t>({jobs.size(), std::thread::hardware_concurrency(), mostThreads});
+    const std::size_t threads = threadsFor(jobs);
     std::vector<std::jthread> others;
     while (others.size() + 1 < threads) others.emplace_back(work);
     for (Job& job : jobs) {
@@ -57,9 +62,19 @@ void RasterCache::prepare(const std::vector<RasterRequest>& requests) {
         const std::uint64_t key = keyOf(request);
         if (entries_.contains(key)) continue;
         entries_.emplace(key, Entry{{makeSurface(0, 0), {}}, now_});
-        jobs.push_back({key, request, std::packaged_task([request, this] { return Raster::of(request, quality_); })});
+        jobs.push_back({key, request, {}});
     }
     if (jobs.empty()) return;
+    // A raster is painted in bands only where the others would be done long before it: a new screen's ground, and not
+    // a picture that comes into view by itself, or a pair of them.
+    double pixels = 0;
+    for (const Job& job : jobs) pixels += pixelsOf(job.request);
+    const double share = pixels / static_cast<double>(threadsFor(jobs));
+    for (Job& job : jobs) {
+        const int bands = std::clamp(static_cast<int>(std::round(pixelsOf(job.request) / share)), 1, mostBands);
+        job.task =
+            std::packaged_task([request = job.request, bands, this] { return Raster::of(request, quality_, bands); });
+    }
 
     runSideBySide(jobs);
     for (Job& job : jobs) {
