@@ -164,7 +164,7 @@ TEST_F(RendererTest, CroppedBandsThatMeetOnAHalfPixelLeaveNoGapBetweenThem) {
     }
 }
 
-TEST_F(RendererTest, TheBackdropShowsBetweenSolidBandsThatMoveTogether) {
+TEST_F(RendererTest, TheBackdropShowsBetweenSolidBandsThatMoveTogetherAndThroughAFadedOne) {
     // Two solid bands with a gap between them: none hides all that changes when they move, and both hide some.
     const auto sky = std::make_shared<rt::Container>();
     for (const auto& [top, color] : {std::pair{0, "#c7a"}, {210, "#d9b"}}) {
@@ -175,16 +175,27 @@ TEST_F(RendererTest, TheBackdropShowsBetweenSolidBandsThatMoveTogether) {
                                    top, top, color);
             })));
     }
+    const rt::DisplayObjectPtr lower = sky->children().back();
     stage.addChild(sky);
     rt::Renderer renderer(1);
-    for (const auto& [x, y] : {std::pair{0, 0}, {0, 7}, {-30, 7}, {-30, -12}, {25, 40}}) {
+    const auto lowerAt = [](double alpha) {
+        const auto channel = [alpha](int shift) {
+            return static_cast<std::uint32_t>(
+                       std::lround((0xdd99bb >> shift & 0xFF) * alpha + (0x171046 >> shift & 0xFF) * (1 - alpha)))
+                   << shift;
+        };
+        return Image{channel(16) | channel(8) | channel(0)};
+    };
+    for (const auto& [x, y, alpha] :
+         {std::tuple{0, 0, 1.0}, {0, 7, 1.0}, {-30, 7, 1.0}, {-30, -12, 0.5}, {25, 40, 1.0}}) {
         sky->setPosition({1.0 * x, 1.0 * y});
+        lower->setAlpha(alpha);
         renderer.draw(stage);
         const Image image = imageOf(renderer);
         const auto at = [&](int column, int row) { return image[row * 640 + column] & 0xFFFFFF; };
         EXPECT_EQ(at(320, 205 + y), 0x171046u) << "in the gap, with the sky at " << x << ", " << y;
         EXPECT_EQ(at(320, 100 + y), 0xcc77aau) << "on the upper band";
-        EXPECT_EQ(at(320, 300 + y), 0xdd99bbu) << "on the lower band";
+        EXPECT_LE(largestDifference(Image{at(320, 300 + y)}, lowerAt(alpha)), 2) << "on the lower band";
         if (x > 0) {
             EXPECT_EQ(at(x - 1, 100 + y), 0x171046u) << "left of the bands";
         }

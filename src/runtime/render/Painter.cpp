@@ -93,6 +93,30 @@ void carve(std::vector<PixelRect>& parts, const PixelRect& hole) {
     parts = std::move(kept);
 }
 
+/// Where a copied raster paints opaquely on the canvas.
+PixelRect opaquePart(const Raster& raster, const DrawItem& item) {
+    return copiedTo(raster.opaqueArea, item).intersected(item.bounds);
+}
+
+/// Puts a part of a raster on the canvas pixel for pixel. Its opaque part is copied whole, and the edges round it
+/// square by square: those squares that are opaque are copied, and the others blended.
+void copyRaster(const Raster& raster, const DrawItem& item, double alpha, const PlacedImage& target,
+                const PixelRect& area) {
+    const PlacedImage source{raster.image.get(), copiedTo(raster.area, item)};
+    const auto paintSquares = [&](const PixelRect& part) {
+        raster.coverage.forEachPainted(copiedFrom(part, item), [&](const PixelRect& squares, bool isOpaque) {
+            if (isOpaque && alpha >= 1) return copy(source, target, copiedTo(squares, item));
+            blit(source, alpha, target, copiedTo(squares, item));
+        });
+    };
+    const PixelRect opaque = alpha >= 1 ? opaquePart(raster, item).intersected(area) : PixelRect{};
+    if (opaque.area() == 0) return paintSquares(area);
+    copy(source, target, opaque);
+    std::vector<PixelRect> edges{area};
+    carve(edges, opaque);
+    for (const PixelRect& edge : edges) paintSquares(edge);
+}
+
 bool needsImage(const DrawItem& item) {
     return !item.isRaster() || item.crop;
 }
@@ -172,7 +196,7 @@ void Painter::fillBackdrop(const PlacedImage& canvas, const DrawList& list, cons
     for (const DrawItem& item : list) {
         if (bare.empty()) return;
         const Raster* raster = item.bounds.overlaps(area) ? copiedOpaquely(item) : nullptr;
-        if (raster) carve(bare, copiedTo(raster->opaqueArea, item).intersected(item.bounds));
+        if (raster) carve(bare, opaquePart(*raster, item));
     }
     const Context context = contextOn(canvas);
     for (const PixelRect& part : bare) addRectangle(context.get(), part.toRect());
@@ -189,8 +213,7 @@ const Raster* Painter::copiedOpaquely(const DrawItem& item) {
 bool Painter::hides(const DrawItem& item, const PixelRect& area) {
     if (!item.bounds.contains(area)) return false;
     const Raster* raster = copiedOpaquely(item);
-    return raster &&
-           (copiedTo(raster->opaqueArea, item).contains(area) || raster->coverage.isOpaque(copiedFrom(area, item)));
+    return raster && (opaquePart(*raster, item).contains(area) || raster->coverage.isOpaque(copiedFrom(area, item)));
 }
 
 void Painter::paint(std::span<const DrawItem> items, const PlacedImage& target, const PixelRect& area) {
@@ -210,23 +233,7 @@ void Painter::paint(std::span<const DrawItem> items, const PlacedImage& target, 
 void Painter::paintRaster(const DrawItem& item, const Plan& plan, double alpha, const PlacedImage& target,
                           const PixelRect& area) {
     const Raster& raster = rasters_.get(plan.request);
-    if (plan.isCopied) {
-        const PlacedImage source{raster.image.get(), copiedTo(raster.area, item)};
-        const auto paintSquares = [&](const PixelRect& part) {
-            raster.coverage.forEachPainted(copiedFrom(part, item), [&](const PixelRect& squares, bool isOpaque) {
-                if (isOpaque && alpha >= 1) return copy(source, target, copiedTo(squares, item));
-                blit(source, alpha, target, copiedTo(squares, item));
-            });
-        };
-        // The opaque part is copied whole, and only the edges round it, whose squares are not all opaque, are blended.
-        const PixelRect opaque = alpha >= 1 ? copiedTo(raster.opaqueArea, item).intersected(area) : PixelRect{};
-        if (opaque.area() == 0) return paintSquares(area);
-        copy(source, target, opaque);
-        std::vector<PixelRect> edges{area};
-        carve(edges, opaque);
-        for (const PixelRect& edge : edges) paintSquares(edge);
-        return;
-    }
+    if (plan.isCopied) return copyRaster(raster, item, alpha, target, area);
     const Matrix toArt{1 / plan.request.scale.x, 0, 0, 1 / plan.request.scale.y, 0, 0};
     blitTransformed({raster.image.get(), raster.area}, item.transform * toArt, alpha, target, area);
 }

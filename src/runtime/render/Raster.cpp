@@ -22,11 +22,12 @@ double detailOf(const Artwork& artwork, Quality quality) {
 }
 
 /// Paints a large image in bands, each on a thread of its own.
-void paintInBands(const RasterRequest& request, int mostBands, const Matrix& toImage, cairo_surface_t* image) {
+void paintInBands(const RasterRequest& request, int bandsAllowed, const Matrix& toImage, cairo_surface_t* image) {
     const int width = cairo_image_surface_get_width(image);
     const int height = cairo_image_surface_get_height(image);
     const int stride = cairo_image_surface_get_stride(image);
-    const int count = request.artwork->isThreadSafe() ? std::clamp(width * height / leastBandPixels, 1, mostBands) : 1;
+    const int count =
+        request.artwork->isThreadSafe() ? std::clamp(width * height / leastBandPixels, 1, bandsAllowed) : 1;
     unsigned char* data = cairo_image_surface_get_data(image);
     // A new image's pages are mapped when they are first touched. Bands that touch theirs together queue for the same
     // page table, and a page that is read before it is written is mapped twice, the second time stopping every thread
@@ -130,7 +131,7 @@ Surface stretch(const Surface& source, int width, int height, const Matrix& toRe
 
 } // namespace
 
-Raster Raster::of(const RasterRequest& request, Quality quality, int mostBands) {
+Raster Raster::of(const RasterRequest& request, Quality quality, int bandsAllowed) {
     const Artwork* artwork = request.artwork;
     const Matrix scaling{request.scale.x, 0, 0, request.scale.y, 0, 0};
     const double detail = detailOf(*artwork, quality);
@@ -140,7 +141,7 @@ Raster Raster::of(const RasterRequest& request, Quality quality, int mostBands) 
     const Matrix reduce{1.0 * coarse.width / whole.width, 0, 0, 1.0 * coarse.height / whole.height, 0, 0};
 
     Surface image = makeSurface(coarse.width, coarse.height);
-    paintInBands(request, mostBands, reduce * Matrix::translation({-1.0 * whole.x, -1.0 * whole.y}) * scaling,
+    paintInBands(request, bandsAllowed, reduce * Matrix::translation({-1.0 * whole.x, -1.0 * whole.y}) * scaling,
                  image.get());
     if (detail < 1) {
         const cairo_filter_t filter = quality == Quality::low ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;

@@ -27,9 +27,9 @@ struct Raster {
     /// Of a large raster, in the coordinates of `area`.
     Coverage coverage{};
 
-    /// Throws Error when the art cannot be painted. A large raster may be painted in up to `mostBands` bands side by
-    /// side: that is sooner, but costs more, since each band reads all of the art.
-    static Raster of(const RasterRequest& request, Quality quality, int mostBands);
+    /// Throws Error when the art cannot be painted. A large raster may be painted in up to `bandsAllowed` bands side
+    /// by side: that is sooner, but costs more, since each band reads all of the art.
+    static Raster of(const RasterRequest& request, Quality quality, int bandsAllowed);
 };
 
 } // namespace rt

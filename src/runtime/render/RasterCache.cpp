@@ -10,7 +10,6 @@ namespace rt {
 namespace {
 
 constexpr unsigned mostThreads = 6;
-constexpr int mostBands = 8;
 
 std::uint64_t keyOf(const RasterRequest& request) {
     const auto& [artwork, scale, ink] = request;
@@ -33,7 +32,9 @@ struct Job {
 };
 
 std::size_t threadsFor(const std::vector<Job>& jobs) {
-    return std::min<std::size_t>({jobs.size(), std::thread::hardware_concurrency(), mostThreads});
+    // A system that cannot tell how many processors it has gives 0.
+    return std::clamp<std::size_t>(std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency()), 1,
+                                   mostThreads);
 }
 
 void runSideBySide(std::vector<Job>& jobs) {
@@ -65,13 +66,13 @@ void RasterCache::prepare(const std::vector<RasterRequest>& requests) {
         jobs.push_back({key, request, {}});
     }
     if (jobs.empty()) return;
-    // A raster is painted in bands only where the others would be done long before it: a new screen's ground, and not
-    // a picture that comes into view by itself, or a pair of them.
+    // A raster may be painted in as many bands as it holds threads' shares of all that is made with it, to the nearest:
+    // so a new screen's ground is split, and a picture that comes into view by itself, or with another, is not.
     double pixels = 0;
     for (const Job& job : jobs) pixels += pixelsOf(job.request);
     const double share = pixels / static_cast<double>(threadsFor(jobs));
     for (Job& job : jobs) {
-        const int bands = std::clamp(static_cast<int>(std::round(pixelsOf(job.request) / share)), 1, mostBands);
+        const int bands = std::max(1, static_cast<int>(std::round(pixelsOf(job.request) / share)));
         job.task =
             std::packaged_task([request = job.request, bands, this] { return Raster::of(request, quality_, bands); });
     }
