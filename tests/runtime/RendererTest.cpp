@@ -30,6 +30,16 @@ protected:
         return imageOf(renderer);
     }
 
+    /// A picture of `svg`, which goes on from the document's opening tag.
+    static std::shared_ptr<rt::Graphic> picture(const std::string& svg, const rt::Rect& bounds) {
+        return std::make_shared<rt::Graphic>(
+            std::make_shared<rt::Picture>(bounds, [svg] { return "<svg xmlns='http://www.w3.org/2000/svg' " + svg; }));
+    }
+
+    static std::shared_ptr<rt::Graphic> disc() {
+        return picture("viewBox='-15 -15 30 30'><circle r='15' fill='#fc4'/></svg>", {-15, -15, 30, 30});
+    }
+
     static int largestDifference(const Image& one, const Image& other) {
         int largest = 0;
         for (std::size_t index = 0; index < one.size(); ++index) {
@@ -114,13 +124,6 @@ TEST_F(RendererTest, TurningRoundArtRepaintsOnlyRoundItsInk) {
 
 TEST_F(RendererTest, AWallWithAWindowHidesWhatPassesBehindItAndShowsItThroughTheWindow) {
     // A solid wall round an empty window, as a level's ground is, with a disc behind it and one in front.
-    const auto picture = [](const std::string& svg, const rt::Rect& bounds) {
-        return std::make_shared<rt::Graphic>(
-            std::make_shared<rt::Picture>(bounds, [svg] { return "<svg xmlns='http://www.w3.org/2000/svg' " + svg; }));
-    };
-    const auto disc = [&] {
-        return picture("viewBox='-15 -15 30 30'><circle r='15' fill='#fc4'/></svg>", {-15, -15, 30, 30});
-    };
     const auto behind = disc();
     const auto wall = picture("viewBox='0 0 300 200'><path fill-rule='evenodd' fill='#3a6' "
                               "d='M0 0h300v200H0zM54 50h183v100H54z'/></svg>",
@@ -138,6 +141,40 @@ TEST_F(RendererTest, AWallWithAWindowHidesWhatPassesBehindItAndShowsItThroughThe
     }
     // The wall's last column before the window, in front of the disc.
     EXPECT_EQ(imageOf(renderer)[200 * renderer.pixels().width + 153] & 0xFFFFFF, 0x33aa66u);
+}
+
+TEST_F(RendererTest, WhatChangesUnderASolidBarIsNotRepaintedUnlessSomethingChangesOverIt) {
+    // A bar such as the one along the foot of a level, with a disc passing behind it and one passing in front.
+    const auto behind = disc();
+    const auto bar = picture("viewBox='0 0 300 60'><rect width='300' height='60' fill='#3a6'/></svg>", {0, 0, 300, 60});
+    const auto inFront = disc();
+    for (const auto& object : {behind, bar, inFront}) stage.addChild(object);
+    bar->setPosition({100, 100});
+    behind->setPosition({150, 130});
+    inFront->setPosition({500, 300});
+    rt::Renderer renderer(1);
+    // Once they have been rasterised, the pictures are known by their ink.
+    renderer.draw(stage);
+    renderer.draw(stage);
+    struct Step {
+        rt::Point behind, inFront, bar;
+        bool isSeen;
+    };
+    for (const auto& [behindAt, inFrontAt, barAt, isSeen] : {
+             Step{{180, 130}, {500, 300}, {100, 100}, false}, // wholly behind the bar
+             Step{{200, 130}, {250, 130}, {100, 100}, true},  // and one in front comes over it
+             Step{{250, 132}, {250, 130}, {100, 100}, false}, // which stays
+             Step{{280, 130}, {500, 300}, {100, 100}, true},  // and goes
+             Step{{280, 130}, {500, 300}, {110, 95}, true},   // the bar moves
+             Step{{285, 128}, {500, 300}, {110, 95}, false},
+         }) {
+        behind->setPosition(behindAt);
+        inFront->setPosition(inFrontAt);
+        bar->setPosition(barAt);
+        const auto areas = renderer.draw(stage);
+        EXPECT_EQ(!areas.empty(), isSeen) << "with the hidden disc at " << behindAt.x;
+        ASSERT_LE(largestDifference(imageOf(renderer), drawAfresh()), 3) << "with the hidden disc at " << behindAt.x;
+    }
 }
 
 TEST_F(RendererTest, CroppedBandsThatMeetOnAHalfPixelLeaveNoGapBetweenThem) {

@@ -7,6 +7,8 @@ namespace {
 /// Repainting one more rectangle costs about as much as this many more pixels.
 constexpr int rectangleCost = 600;
 constexpr int mostSlices = 6;
+/// Only so large a picture is asked whether it hides what changed under it.
+constexpr int leastHidingArea = 64 * 64;
 
 std::uint64_t lookOf(const DrawItem& item) {
     return Fingerprint().add(item.content).add(item.alpha).value();
@@ -50,13 +52,20 @@ void addItem(std::vector<PixelRect>& areas, const DrawItem& item) {
 
 } // namespace
 
-std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& after) {
+std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& after, const OpaquePart& opaquePart) {
     std::vector<std::pair<std::uint64_t, std::size_t>> oldLooks;
     oldLooks.reserve(before.size());
     for (std::size_t index = 0; index < before.size(); ++index) oldLooks.emplace_back(lookOf(before[index]), index);
     std::ranges::sort(oldLooks);
 
-    // An item is unchanged when it was there before, above all the unchanged ones below it.
+    // An item is unchanged when it was there before, above all the unchanged ones below it. Each unchanged one is
+    // kept with the items that changed below it, in both lists, which it may hide.
+    struct Unchanged {
+        const DrawItem* item;
+        std::size_t changedBelow;
+    };
+    std::vector<Unchanged> unchanged;
+    std::vector<const DrawItem*> changed;
     std::vector<PixelRect> areas;
     std::size_t unmatched = 0;
     for (const DrawItem& item : after) {
@@ -64,12 +73,31 @@ std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& afte
         const auto same = std::ranges::lower_bound(oldLooks, std::pair(look, unmatched));
         if (same == oldLooks.end() || same->first != look) {
             addItem(areas, item);
+            changed.push_back(&item);
             continue;
         }
-        for (; unmatched < same->second; ++unmatched) addItem(areas, before[unmatched]);
+        for (; unmatched < same->second; ++unmatched) {
+            addItem(areas, before[unmatched]);
+            changed.push_back(&before[unmatched]);
+        }
         ++unmatched;
+        unchanged.push_back({&item, changed.size()});
     }
-    for (; unmatched < before.size(); ++unmatched) addItem(areas, before[unmatched]);
+    for (; unmatched < before.size(); ++unmatched) {
+        addItem(areas, before[unmatched]);
+        changed.push_back(&before[unmatched]);
+    }
+
+    // What an unchanged item hides is unchanged, unless something that changed above it shows there.
+    for (const auto& [item, changedBelow] : unchanged) {
+        if (areas.empty()) break;
+        const auto inAreas = [&](const PixelRect& area) { return area.overlaps(item->bounds); };
+        if (item->bounds.area() < leastHidingArea || !std::ranges::any_of(areas, inAreas)) continue;
+        const PixelRect hidden = opaquePart(*item);
+        const auto showsAbove = [&](const DrawItem* above) { return above->bounds.overlaps(hidden); };
+        if (hidden.area() == 0 || std::any_of(changed.begin() + changedBelow, changed.end(), showsAbove)) continue;
+        carve(areas, hidden);
+    }
     return areas;
 }
 

@@ -4,6 +4,8 @@
 #include "runtime/render/Artwork.h"
 #include "runtime/render/PixelRect.h"
 
+#include <functional>
+
 namespace rt {
 
 /// A rounded or turned crop in canvas terms, within such crops round it.
@@ -42,7 +44,11 @@ using DrawList = std::vector<DrawItem>;
 /// What the tree under `root` shows on `canvas`.
 DrawList recordDrawList(const DisplayObject& root, const Matrix& toCanvas, const Rect& canvas);
 
-/// Rectangles that cover every pixel in which the two lists may differ.
-std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& after);
+/// Where an item paints every pixel opaquely, if anywhere.
+using OpaquePart = std::function<PixelRect(const DrawItem&)>;
+
+/// Rectangles that cover every pixel in which the two lists may differ. Where an item that is in both lists hides
+/// what lies under it, and nothing above it there changed, nothing changed.
+std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& after, const OpaquePart& opaquePart);
 
 } // namespace rt

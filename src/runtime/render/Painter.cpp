@@ -69,30 +69,6 @@ PixelRect copiedFrom(const PixelRect& area, const DrawItem& item) {
     return shifted(area, -nearestPixel(item.transform.tx), -nearestPixel(item.transform.ty));
 }
 
-/// Takes `hole` out of the parts, which do not overlap.
-void carve(std::vector<PixelRect>& parts, const PixelRect& hole) {
-    if (hole.area() == 0) return;
-    std::vector<PixelRect> kept;
-    for (const PixelRect& part : parts) {
-        const PixelRect cut = part.intersected(hole);
-        if (cut.area() == 0) {
-            kept.push_back(part);
-            continue;
-        }
-        const int cutBottom = cut.y + cut.height;
-        const PixelRect pieces[] = {
-            {part.x, part.y, part.width, cut.y - part.y},
-            {part.x, cutBottom, part.width, part.y + part.height - cutBottom},
-            {part.x, cut.y, cut.x - part.x, cut.height},
-            {cut.x + cut.width, cut.y, part.x + part.width - cut.x - cut.width, cut.height},
-        };
-        for (const PixelRect& piece : pieces) {
-            if (piece.width > 0 && piece.height > 0) kept.push_back(piece);
-        }
-    }
-    parts = std::move(kept);
-}
-
 /// Where a copied raster paints opaquely on the canvas.
 PixelRect opaquePart(const Raster& raster, const DrawItem& item) {
     return copiedTo(raster.opaqueArea, item).intersected(item.bounds);
@@ -195,13 +171,17 @@ void Painter::fillBackdrop(const PlacedImage& canvas, const DrawList& list, cons
     std::vector<PixelRect> bare{area};
     for (const DrawItem& item : list) {
         if (bare.empty()) return;
-        const Raster* raster = item.bounds.overlaps(area) ? copiedOpaquely(item) : nullptr;
-        if (raster) carve(bare, opaquePart(*raster, item));
+        if (item.bounds.overlaps(area)) carve(bare, opaquePartOf(item));
     }
     const Context context = contextOn(canvas);
     for (const PixelRect& part : bare) addRectangle(context.get(), part.toRect());
     setSource(context.get(), backdrop);
     cairo_fill(context.get());
+}
+
+PixelRect Painter::opaquePartOf(const DrawItem& item) {
+    const Raster* raster = copiedOpaquely(item);
+    return raster ? opaquePart(*raster, item) : PixelRect{};
 }
 
 const Raster* Painter::copiedOpaquely(const DrawItem& item) {

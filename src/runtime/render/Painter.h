@@ -19,6 +19,9 @@ public:
     /// Paints those areas of the canvas anew. `list` is all that the canvas shows; call it once a frame.
     void repaint(const PlacedImage& canvas, const DrawList& list, const std::vector<PixelRect>& areas);
 
+    /// Where the item, as it was last painted or is about to be, paints every pixel opaquely, if anywhere.
+    PixelRect opaquePartOf(const DrawItem& item);
+
 private:
     /// The raster from which an item is painted, and whether it is copied pixel for pixel.
     struct Plan {

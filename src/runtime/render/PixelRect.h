@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace rt {
 
@@ -51,5 +52,29 @@ struct PixelRect {
                 std::max(y + height, other.y + other.height) - top};
     }
 };
+
+/// Takes `hole` out of the parts, which do not overlap.
+inline void carve(std::vector<PixelRect>& parts, const PixelRect& hole) {
+    if (hole.area() == 0) return;
+    std::vector<PixelRect> kept;
+    for (const PixelRect& part : parts) {
+        const PixelRect cut = part.intersected(hole);
+        if (cut.area() == 0) {
+            kept.push_back(part);
+            continue;
+        }
+        const int cutBottom = cut.y + cut.height;
+        const PixelRect pieces[] = {
+            {part.x, part.y, part.width, cut.y - part.y},
+            {part.x, cutBottom, part.width, part.y + part.height - cutBottom},
+            {part.x, cut.y, cut.x - part.x, cut.height},
+            {cut.x + cut.width, cut.y, part.x + part.width - cut.x - cut.width, cut.height},
+        };
+        for (const PixelRect& piece : pieces) {
+            if (piece.width > 0 && piece.height > 0) kept.push_back(piece);
+        }
+    }
+    parts = std::move(kept);
+}
 
 } // namespace rt

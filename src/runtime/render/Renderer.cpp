@@ -46,7 +46,9 @@ std::vector<PixelRect> Renderer::draw(const Stage& stage) {
         painter.emplace(scale, stage.quality, whole);
         isBlank = true;
     }
-    const std::vector<PixelRect> areas = std::exchange(isBlank, false) ? std::vector{whole} : changedAreas(shown, list);
+    const auto opaquePart = [&painter](const DrawItem& item) { return painter->opaquePartOf(item); };
+    const std::vector<PixelRect> areas =
+        std::exchange(isBlank, false) ? std::vector{whole} : changedAreas(shown, list, opaquePart);
 
     painter->repaint({canvas.get(), whole}, list, areas);
     shown = std::move(list);
