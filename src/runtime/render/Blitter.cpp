@@ -203,7 +203,7 @@ struct TurnedBlit {
     /// From the target's pixel numbers to the source's.
     Matrix back;
     Fixed du, dv;
-    /// The last column and row of the source at which the walk may stand.
+    /// In 65536ths, the column and the row that the walk stays before, so that it reads only within the source.
     Fixed width, height;
     Pixel* corner;
     std::ptrdiff_t outStride;
@@ -317,7 +317,8 @@ public:
     }
 
 private:
-    /// Blends the next four steps over `out`, of which the first `kept` count; the walk stands still after them.
+    /// Blends the next four steps over `out`, of which the first `kept` count; those past them repeat the last, so as
+    /// to read only within the source.
     template <int kept>
     WIDE void blendFour(Pixel* out) {
         const int stride = source_.stride;
@@ -375,6 +376,8 @@ template <bool isAtFullOpacity>
 WIDE void blendRowsWidely(const TurnedBlit& blit) {
     blendRows<blendRowWide<isAtFullOpacity>>(blit);
 }
+
+#undef WIDE
 #endif
 
 } // namespace
@@ -401,7 +404,8 @@ void copy(const PlacedImage& source, const PlacedImage& target, const PixelRect&
     cairo_surface_mark_dirty(target.surface);
 }
 
-void blit(const PlacedImage& source, double alpha, const PlacedImage& target, const PixelRect& area, Vectors vectors) {
+void blit(const PlacedImage& source, double alpha, const PlacedImage& target, const PixelRect& area,
+          [[maybe_unused]] Vectors vectors) {
     const PixelRect common = area.intersected(source.area);
     if (common.area() == 0) return;
     cairo_surface_flush(target.surface);
@@ -413,7 +417,7 @@ void blit(const PlacedImage& source, double alpha, const PlacedImage& target, co
                         common.height,
                         toOpacity(alpha)};
 #if defined(__x86_64__)
-    if (vectors == Vectors::wide) {
+    if (vectors == Vectors::wide && widestVectors() == Vectors::wide) {
         layRowsWidely(blit);
         return cairo_surface_mark_dirty(target.surface);
     }
@@ -423,7 +427,7 @@ void blit(const PlacedImage& source, double alpha, const PlacedImage& target, co
 }
 
 void blitTransformed(const PlacedImage& source, const Matrix& toTarget, double alpha, const PlacedImage& target,
-                     const PixelRect& area, Vectors vectors) {
+                     const PixelRect& area, [[maybe_unused]] Vectors vectors) {
     if (source.area.area() == 0 || !toTarget.isInvertible()) return;
     // From the target's pixel numbers to the source's, both taken at the pixels' centres.
     const Matrix back = Matrix::translation({-0.5 - source.area.x, -0.5 - source.area.y}) * toTarget.inverted() *
@@ -441,7 +445,7 @@ void blitTransformed(const PlacedImage& source, const Matrix& toTarget, double a
                           area,
                           toOpacity(alpha)};
 #if defined(__x86_64__)
-    if (vectors == Vectors::wide) {
+    if (vectors == Vectors::wide && widestVectors() == Vectors::wide) {
         if (blit.opacity == 256)
             blendRowsWidely<true>(blit);
         else

@@ -14,7 +14,8 @@ struct PlacedImage {
 // Most of a frame is spent in these, which are several times faster than Cairo on small areas.
 // They touch only `area`, which must lie within the target's.
 
-/// The instructions that the blending is done with. Wide vectors give the same pixels sooner, where there are any.
+/// The instructions that the blending is done with. Wide vectors give the same pixels sooner, where the processor has
+/// them; elsewhere they are narrow.
 enum class Vectors { narrow, wide };
 
 /// The widest that this processor has.
