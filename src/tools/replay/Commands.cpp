@@ -1,5 +1,6 @@
 #include "tools/replay/Commands.h"
 
+#include "tools/replay/ActionWindows.h"
 #include "tools/replay/LevelLog.h"
 #include "tools/replay/RunSheet.h"
 #include "tools/replay/Trials.h"
@@ -46,6 +47,26 @@ ReplayResult tryJitter(const Replay& replay, const ReplaySetup& setup, int jitte
     }
     fmt::print("{} of {} runs won with three stars and no errors\n", perfectCount, count);
     return (firstFailure ? *firstFailure : trials.back()).result;
+}
+
+ReplayResult showWindows(const Replay& replay, const ReplaySetup& setup, int reach) {
+    const std::vector<ActionWindow> windows = measureWindows(replay, setup, reach);
+    const ActionWindow* narrowest = nullptr;
+    int shortCount = 0;
+    for (const ActionWindow& window : windows) {
+        const bool isShort = window.latest - window.earliest < 2 * reach;
+        fmt::print("{:5} {:<24} {:+3} to {:+3}{}\n", window.line.frame, window.line.text, window.earliest,
+                   window.latest, isShort ? "  short" : "");
+        shortCount += isShort ? 1 : 0;
+        const auto width = [](const ActionWindow& each) { return each.latest - each.earliest; };
+        if (!narrowest || width(window) < width(*narrowest)) narrowest = &window;
+    }
+    if (narrowest) {
+        fmt::print("{} of {} actions may be moved {} frames either way; the narrowest is at {}, {} to {}\n",
+                   windows.size() - shortCount, windows.size(), reach, narrowest->line.frame, narrowest->earliest,
+                   narrowest->latest);
+    }
+    return ReplayPlayer(replay, setup).play();
 }
 
 ReplayResult search(const Replay& opening, const ReplaySetup& setup, const std::vector<std::string>& moreActions,

@@ -22,16 +22,6 @@ rt::DisplayObjectPtr findBelow(const rt::Container& parent, std::string_view nam
     return nullptr;
 }
 
-/// The action that presses the level's gravity button where it stands at the start, if there is one.
-std::optional<std::string> gravityClick(const Replay& replay, const ReplaySetup& setup) {
-    const ReplayPlayer player(replay, setup);
-    const auto button = runningLevel() ? findBelow(*runningLevel(), "btnGravity") : nullptr;
-    const auto touch = button && button->asContainer() ? button->asContainer()->findChild("touch") : nullptr;
-    if (!touch) return std::nullopt;
-    const rt::Point centre = touch->boundsOnStage().centre();
-    return fmt::format("click {:.0f} {:.0f}", centre.x, centre.y);
-}
-
 template <class Choices>
 const auto& pick(const Choices& choices, rt::Random& random) {
     return choices[random.between(0, static_cast<int>(choices.size()) - 1)];
@@ -45,6 +35,15 @@ Trial playUntil(Replay replay, int lastFrame, const ReplaySetup& setup) {
 }
 
 } // namespace
+
+std::optional<std::string> gravityClick(const Replay& replay, const ReplaySetup& setup) {
+    const ReplayPlayer player(replay, setup);
+    const auto button = runningLevel() ? findBelow(*runningLevel(), "btnGravity") : nullptr;
+    const auto touch = button && button->asContainer() ? button->asContainer()->findChild("touch") : nullptr;
+    if (!touch) return std::nullopt;
+    const rt::Point centre = touch->boundsOnStage().centre();
+    return fmt::format("click {:.0f} {:.0f}", centre.x, centre.y);
+}
 
 std::vector<Trial> playJittered(const Replay& replay, ReplaySetup setup, int jitter, int count) {
     std::vector<Trial> trials;

@@ -11,6 +11,9 @@ struct Trial {
     ReplayResult result;
 };
 
+/// The action that presses the level's gravity button where it stands at the start, if the replay's level has one.
+std::optional<std::string> gravityClick(const Replay& replay, const ReplaySetup& setup);
+
 /// Plays the replay with each line up to `jitter` frames off, once for each of `count` seeds from the setup's on.
 std::vector<Trial> playJittered(const Replay& replay, ReplaySetup setup, int jitter, int count);
 

@@ -23,6 +23,7 @@ struct Options {
     bool trace = false;
     tools::Viewing viewing;
     int jitterRuns = 0;
+    int windowReach = 0;
     int searchRuns = 0;
     std::vector<std::string> searchActions;
 };
@@ -58,9 +59,13 @@ void declare(CLI::App& app, Options& options) {
     auto* jitterRuns =
         app.add_option("--jitter-runs", options.jitterRuns, "Tries this many jitter seeds (--jitter 3 unless given)");
     jitterRuns->check(counts)->excludes(shot, sheet, log);
+    auto* windows =
+        app.add_option("--windows", options.windowReach,
+                       "Moves each action alone up to this many frames either way, and prints how far it wins");
+    windows->check(counts)->excludes(shot, sheet, log, jitterRuns);
     auto* search = app.add_option("--search", options.searchRuns,
                                   "Goes on from the last line with random flips and Space, this many times");
-    search->check(counts)->excludes(shot, sheet, log, jitterRuns);
+    search->check(counts)->excludes(shot, sheet, log, jitterRuns, windows);
     app.add_option("--search-with", options.searchActions,
                    "One more action for the search, such as 'click 80 300'; repeatable")
         ->allow_extra_args(false)
@@ -69,6 +74,7 @@ void declare(CLI::App& app, Options& options) {
 
 tools::ReplayResult play(const tools::Replay& replay, const tools::ReplaySetup& setup, const Options& options) {
     if (options.searchRuns > 0) return search(replay, setup, options.searchActions, options.searchRuns);
+    if (options.windowReach > 0) return showWindows(replay, setup, options.windowReach);
     if (options.jitterRuns > 0)
         return tryJitter(replay, setup, options.jitter.value_or(defaultJitter), options.jitterRuns);
     return watch(jittered(replay, options.jitter.value_or(0), options.seed), setup, options.viewing);
