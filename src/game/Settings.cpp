@@ -4,6 +4,7 @@
 #include "game/utils/Strings.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace game {
 namespace {
@@ -29,6 +30,21 @@ std::string readSite(const SettingsValue& value) {
     const bool isWeb = address.starts_with("http://") || address.starts_with("https://");
     if (!isWeb || hostOf(address).empty() || !address.ends_with('/')) {
         value.fail(R"(must be an http or https address that ends in "/")");
+    }
+    return address;
+}
+
+/// The address alone: a query or a second address could ride along on the mail link that it becomes.
+std::string readMail(const SettingsValue& value) {
+    std::string address = value.text();
+    const std::size_t at = address.find('@');
+    const auto plain = [](std::string_view part, std::string_view punctuation) {
+        return !part.empty() && std::ranges::all_of(part, [&](unsigned char character) {
+            return std::isalnum(character) || punctuation.find(static_cast<char>(character)) != std::string_view::npos;
+        });
+    };
+    if (at == std::string::npos || !plain(address.substr(0, at), "._+-") || !plain(address.substr(at + 1), ".-")) {
+        value.fail("must be a plain mail address, such as name@host.example");
     }
     return address;
 }
@@ -95,8 +111,8 @@ Settings read(const SettingsValue& root) {
     settings.sites = {readSite(sites["portal"]), readSite(sites["publishers"]), readSite(sites["studio"]),
                       readSite(sites["studioWebHost"]), readSite(sites["social"])};
     const SettingsValue mail = root["mail"];
-    settings.mail = {mail["studio"].text(), mail["ulmar1"].text(), mail["ulmar2"].text(), mail["desko"].text(),
-                     mail["composer"].text()};
+    settings.mail = {readMail(mail["studio"]), readMail(mail["ulmar1"]), readMail(mail["ulmar2"]),
+                     readMail(mail["desko"]), readMail(mail["composer"])};
     settings.portalDomains = readTexts(root["portalDomains"]);
 
     const SettingsValue shellTags = root["shellTags"];

@@ -112,6 +112,14 @@ TEST_F(MainMenuTest, TheOtherPortalHearsFromTheMenuWhenItsEntranceEnds) {
     EXPECT_THAT(takeTraced("Felvaro."), ElementsAre("scores.submit 0", "stats.submit LevelsCompleted 0"));
 }
 
+TEST_F(MainMenuTest, InTheDutchChannelTheMenuShowsTheSelectorWithDutch) {
+    settings.kit.channel = PortalGroup::TOVASK;
+    relaunch();
+    finishEntrance();
+    EXPECT_EQ(findClip("languageFace/flag")->currentLabel(), "nl");
+    EXPECT_EQ(textOf("languageName_text"), "Nederlands");
+}
+
 TEST_F(MainMenuTest, TheMenuAndItsCreditsFollowTheLanguage) {
     finishEntrance();
     hover("languageName_text");

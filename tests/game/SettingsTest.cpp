@@ -23,11 +23,13 @@ protected:
 
 TEST_F(SettingsTest, AnOverrideChangesOnlyWhatItNames) {
     const Settings settings = loadWith(R"({"edition": "felvaro", "pageAddress": "https://blog.example/a",
-        "sites": {"portal": "http://p.example/"}, "portalDomains": ["p.example"]})");
+        "sites": {"portal": "http://p.example/"}, "mail": {"studio": "ann.lee+zorvo@mail.p-q.example"},
+        "portalDomains": ["p.example"]})");
 
     EXPECT_EQ(settings.edition, Edition::felvaro);
     EXPECT_EQ(settings.sites.portal, "http://p.example/");
     EXPECT_EQ(settings.sites.studio, tests::defaultSettings().sites.studio);
+    EXPECT_EQ(settings.mail.studio, "ann.lee+zorvo@mail.p-q.example");
     EXPECT_THAT(settings.portalDomains, testing::ElementsAre("p.example"));
     EXPECT_EQ(settings.environment("de").callPage("window.location.href.toString"), "https://blog.example/a");
     EXPECT_FALSE(tests::defaultSettings().environment().callPage);
@@ -41,6 +43,16 @@ TEST_F(SettingsTest, AFaultIsReportedWithItsFileAndItsKeyOrLine) {
         {R"({"edition": "deluxe"})", "edition must be one of standard, felvaro"},
         {R"({"gameKey": "ABC"})", "gameKey must be 32 lower-case"},
         {R"({"sites": {"portal": "file:///etc/"}})", "sites.portal must be an http"},
+        {R"({"mail": {"studio": "hello@a.example?attach=/etc/passwd"}})", "mail.studio must be a plain mail address"},
+        {R"({"mail": {"ulmar1": "u@a.example&bcc=x@b.example"}})", "mail.ulmar1 must be a plain mail address"},
+        {R"({"mail": {"ulmar2": "u@a.example\nBcc: x@b.example"}})", "mail.ulmar2 must be a plain mail address"},
+        {R"({"mail": {"desko": "d@a.example#x"}})", "mail.desko must be a plain mail address"},
+        {R"({"mail": {"composer": "c%40@a.example"}})", "mail.composer must be a plain mail address"},
+        {R"({"mail": {"studio": "a b@a.example"}})", "mail.studio must be a plain mail address"},
+        {R"({"mail": {"studio": "a@b@a.example"}})", "mail.studio must be a plain mail address"},
+        {R"({"mail": {"studio": "a@"}})", "mail.studio must be a plain mail address"},
+        {R"({"mail": {"studio": "@a.example"}})", "mail.studio must be a plain mail address"},
+        {R"({"mail": {"studio": "javascript:a@a.example/"}})", "mail.studio must be a plain mail address"},
         {R"({"portalDomains": ["a.example", ""]})", "portalDomains[1] must be a text"},
         {R"({"kit": {"brands": []}})", "kit.brands must hold at least"},
         {R"({"kit": {"brands": [{"siteId": -1}]}})", "kit.brands[0].siteId must be a whole number"},

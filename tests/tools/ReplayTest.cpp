@@ -33,6 +33,27 @@ TEST(ReplayFile, NamesTheLineThatCannotBeRead) {
     EXPECT_THROW(loadReplay("/"), rt::Error);
 }
 
+TEST(ReplayFile, QuotesOnlyTheStartOfAnOverlongWord) {
+    const auto complaint = [](const std::string& text) -> std::string {
+        try {
+            parsed(text);
+        } catch (const rt::Error& error) {
+            return error.what();
+        }
+        return "none";
+    };
+    const std::string word(10'000, 'x');
+    for (const std::string& line : {"level " + word, word + " end", "5 click " + word + " 2", "5 move 1 2 " + word,
+                                    "5 " + word, "5 key shift+" + word}) {
+        EXPECT_THAT(complaint(line),
+                    testing::AllOf(testing::HasSubstr("xxx...' (cut from "), testing::SizeIs(testing::Lt(200))))
+            << line.substr(0, 20);
+    }
+    std::string accented = "5 key a";
+    for (int letter = 0; letter < 100; ++letter) accented += "é";
+    EXPECT_THAT(complaint(accented), testing::HasSubstr("'aééééééééééééééééééé...'"));
+}
+
 TEST(ReplayFile, JitterKeepsTheOrderAndUsesItsWholeRange) {
     const Replay replay = parsed("0 key 1\n1 key 2\n1 key r\n100 key space");
     std::set<int> lastFrames;

@@ -68,8 +68,8 @@ void LanguageSelectBox::setUpEntry(rt::Clip& entry, const std::string& code) {
 void LanguageSelectBox::showCurrentLanguage() {
     const Language* language = VornGame::currentLanguage;
     if (!language) return;
+    // Hidden, it still shows the language: the main menu shows it all the same.
     visible = VornGame::vorn_internal::portalGroup != PortalGroup::TOVASK || language->name != "nl";
-    if (!visible) return;
 
     face_->clip("flag")->gotoAndStop(language->name);
     const rt::TextFieldPtr nameField = face_->textField("languageName_text");

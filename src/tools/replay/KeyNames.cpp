@@ -1,6 +1,7 @@
 #include "tools/replay/KeyNames.h"
 
 #include "runtime/core/Error.h"
+#include "tools/replay/InQuotes.h"
 
 #include <cctype>
 #include <map>
@@ -49,7 +50,7 @@ rt::KeyEvent parseKey(std::string_view name) {
         return {named->second.keyCode, named->second.charCode, modifiers};
     }
     const int character = name.size() == 1 ? static_cast<unsigned char>(name[0]) : 0;
-    if (!std::isgraph(character)) throw rt::Error("there is no key '" + std::string(name) + "'");
+    if (!std::isgraph(character)) throw rt::Error("there is no key " + inQuotes(name));
     const int capital = std::toupper(character);
     return {std::isalnum(character) ? capital : 0, static_cast<char32_t>(modifiers.shift ? capital : character),
             modifiers};

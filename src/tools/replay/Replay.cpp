@@ -3,13 +3,13 @@
 #include "runtime/core/Error.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Random.h"
+#include "tools/replay/InQuotes.h"
 #include "tools/replay/KeyNames.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -32,15 +32,17 @@ int wholeNumber(const std::string& word, std::string_view meaning, int low, int 
     const char* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, number);
     if (result.ec != std::errc{} || result.ptr != end || number < low || number > high) {
-        throw rt::Error(fmt::format("'{}' is not {} from {} to {}", word, meaning, low, high));
+        throw rt::Error(fmt::format("{} is not {} from {} to {}", inQuotes(word), meaning, low, high));
     }
     return number;
 }
 
 double coordinate(const std::string& word) {
-    const double number = rt::parseNumber(word);
-    if (!std::isfinite(number)) throw rt::Error(fmt::format("'{}' is not a position", word));
-    return number;
+    try {
+        return rt::parseNumber(word);
+    } catch (const rt::Error&) {
+        throw rt::Error(fmt::format("{} is not a position", inQuotes(word)));
+    }
 }
 
 LevelStart readLevel(const Words& words) {
@@ -64,8 +66,8 @@ ReplayLine readAction(int frame, const Words& words) {
         line.action = Action::key;
         line.key = parseKey(words[1]);
     } else if (!is("end", 0)) {
-        throw rt::Error(
-            fmt::format("'{}' is none of: click X Y, press X Y, move X Y [FRAMES], release, key NAME, end", line.text));
+        throw rt::Error(fmt::format("{} is none of: click X Y, press X Y, move X Y [FRAMES], release, key NAME, end",
+                                    inQuotes(line.text)));
     }
     return line;
 }
