@@ -1,6 +1,7 @@
 #include "game/general/Zorvo.h"
 #include "game/levels/GameLevel.h"
 #include "support/Replays.h"
+#include "tools/replay/ActionWindows.h"
 #include "tools/replay/Trials.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +23,8 @@ constexpr int quickestHands = 10;
 constexpr int humanJitter = 3;
 constexpr int jitterSeeds = 8;
 constexpr int timeToLook = 120;
+/// A hand that is a little slow or a little quick.
+constexpr int handsReach = 12;
 
 std::vector<LevelStart> allStarts() {
     std::vector<LevelStart> starts;
@@ -76,6 +79,30 @@ TEST_P(Level, GivesTimeToLookAndDoesNotWinItself) {
     EXPECT_GT(result.frame, timeToLook);
     EXPECT_NE(result.status.outcome, game::Outcome::complete);
     EXPECT_THAT(result.errors, testing::IsEmpty());
+}
+
+TEST_P(Level, LeavesEachActionRoomForAHand) {
+    for (const ActionWindow& window : measureWindows(solution(), tests::replaySetup(), handsReach)) {
+        EXPECT_EQ(window.earliest, -handsReach) << window.line.frame << ' ' << window.line.text;
+        EXPECT_EQ(window.latest, handsReach) << window.line.frame << ' ' << window.line.text;
+    }
+}
+
+TEST_P(Level, SurvivesAnyFirstMoveWhileThePlayerLooks) {
+    std::vector<std::string> firstMoves = {"key space", "key 2"};
+    if (const auto flip = gravityClick(noInput(), tests::replaySetup())) firstMoves.push_back(*flip);
+    for (const std::string& move : firstMoves) {
+        for (int frame = 0; frame < timeToLook; ++frame) {
+            Replay replay = noInput();
+            replay.lines = {parseAction(frame, move), parseAction(timeToLook, "end")};
+            bool isAlive = false;
+            tests::play(replay, [&](int now, auto) {
+                if (now == timeToLook && runningLevel())
+                    isAlive = runningLevel()->zorvo->deadCounter == game::Zorvo::alive;
+            });
+            EXPECT_TRUE(isAlive) << "the hero dies in the first three seconds after " << frame << ' ' << move;
+        }
+    }
 }
 
 TEST_P(Level, HasThreeStars) {
