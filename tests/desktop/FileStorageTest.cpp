@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <sstream>
@@ -16,6 +18,7 @@
 namespace desktop {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 class FileStorageTest : public testing::Test {
@@ -56,6 +59,29 @@ TEST_F(FileStorageTest, SetsEachDamagedFileAsideAndUsesThePreviousCopy) {
         EXPECT_EQ(readFile(folder.path / ("save.json.damaged-" + std::to_string(index + 1))), damages[index]);
     }
     EXPECT_THAT(warnings.str(), HasSubstr("save.json cannot be read"));
+}
+
+TEST_F(FileStorageTest, SetsAsideWhatIsNoFileWithoutWaitingForIt) {
+    const auto makePipe = [&](const std::string& name) {
+        fs::remove(folder.path / name);
+        ASSERT_EQ(mkfifo((folder.path / name).c_str(), 0600), 0);
+    };
+    const auto loadInTime = [&] {
+        alarm(10); // Nothing ever writes to the pipes.
+        _exit(loadStars() + 1);
+    };
+    saveStars(1);
+    saveStars(2);
+    makePipe("save.json");
+    ASSERT_EXIT(loadInTime(), testing::ExitedWithCode(2), "");
+    makePipe("save.json");
+    makePipe("save.json.bak");
+    ASSERT_EXIT(loadInTime(), testing::ExitedWithCode(0), "");
+
+    for (const char* aside : {"save.json.damaged-1", "save.json.damaged-2", "save.json.bak.damaged-1"})
+        EXPECT_TRUE(is_fifo(folder.path / aside)) << aside;
+    saveStars(3);
+    EXPECT_EQ(loadStars(), 3);
 }
 
 TEST_F(FileStorageTest, StartsAfreshWhenBothCopiesAreDamaged) {
