@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -82,6 +83,32 @@ TEST_F(FileStorageTest, SetsAsideWhatIsNoFileWithoutWaitingForIt) {
         EXPECT_TRUE(is_fifo(folder.path / aside)) << aside;
     saveStars(3);
     EXPECT_EQ(loadStars(), 3);
+}
+
+TEST_F(FileStorageTest, SavesThroughNothingThatLiesUnderTheTemporaryNames) {
+    const auto other = folder.path / "other";
+    const std::vector<std::function<void(const fs::path&)>> plants = {
+        [&](const fs::path& name) { create_symlink(other, name); },
+        [&](const fs::path& name) { create_hard_link(other, name); },
+        [&](const fs::path& name) { mkfifo(name.c_str(), 0600); },
+        [&](const fs::path& name) { folder.write(name.filename(), "left by a crash"); },
+    };
+    folder.write("other", "not the game's");
+    saveStars(0);
+    for (int stars = 1; const auto& plant : plants) {
+        for (const char* name : {"save.json.tmp", "save.json.bak.tmp"}) {
+            fs::remove(folder.path / name);
+            plant(folder.path / name);
+        }
+        const auto saveInTime = [&] {
+            alarm(10);
+            saveStars(stars);
+            _exit(static_cast<int>(warningCount()));
+        };
+        EXPECT_EXIT(saveInTime(), testing::ExitedWithCode(0), "") << stars;
+        EXPECT_EQ(loadStars(), stars++);
+    }
+    EXPECT_EQ(readFile(other), "not the game's");
 }
 
 TEST_F(FileStorageTest, StartsAfreshWhenBothCopiesAreDamaged) {

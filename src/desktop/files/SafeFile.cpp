@@ -82,9 +82,11 @@ void replaceFile(const fs::path& file, std::string_view contents) {
     const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
     folder.lockIfPossible(); // A second copy of the game would use the same temporary file.
 
+    // Whatever has that name (left by a crash, or planted as a link) is removed, never followed or written to.
     const fs::path temporary = file.string() + ".tmp";
+    ::unlink(temporary.c_str());
     try {
-        const OpenFile written(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        const OpenFile written(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         written.write(contents);
         written.sync();
         fs::rename(temporary, file);
