@@ -167,5 +167,19 @@ TEST_F(FileStorageTest, AKillDuringASaveLeavesAWholeRecord) {
     EXPECT_EQ(warnings.str(), "");
 }
 
+TEST_F(FileStorageTest, KeepsOutASecondStorageWhileTheFirstHoldsTheFolder) {
+    std::optional<FileStorage> first(std::in_place, folder.path, warnings);
+    try {
+        FileStorage second(folder.path, warnings);
+        ADD_FAILURE() << "a second storage shares the folder";
+    } catch (const std::exception& refusal) {
+        EXPECT_EQ(refusal.what(), folder.path.string() + " is already in use by another copy of the game.");
+    }
+    first.reset();
+    saveStars(1);
+    EXPECT_EQ(loadStars(), 1);
+    EXPECT_EQ(warnings.str(), "");
+}
+
 } // namespace
 } // namespace desktop
