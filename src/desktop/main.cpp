@@ -25,6 +25,8 @@ struct Options {
 
 void play(const Options& options) {
     desktop::keepMemoryLean();
+    // First, so that a second copy of the game on the same folder stops before it shows a window.
+    desktop::FileStorage storage(desktop::playerDataFolder(), std::cerr);
     const auto assets = desktop::assetsFolder();
     const auto settings = game::Settings::load(assets, options.settingsFile);
     rt::ArtLibrary library(assets);
@@ -33,7 +35,6 @@ void play(const Options& options) {
     window.setIcon(*library.picture("icon"));
     desktop::ConsoleTraceLog traceLog(options.trace);
     desktop::Mixer mixer(assets / "sounds", traceLog);
-    desktop::FileStorage storage(desktop::playerDataFolder(), std::cerr);
     desktop::BrowserLinks links;
 
     const rt::Host host{mixer, storage, links, traceLog, settings.environment(desktop::systemLanguage())};

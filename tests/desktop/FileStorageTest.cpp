@@ -7,15 +7,19 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <sstream>
 #include <thread>
 
 namespace desktop {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 class FileStorageTest : public testing::Test {
@@ -56,6 +60,55 @@ TEST_F(FileStorageTest, SetsEachDamagedFileAsideAndUsesThePreviousCopy) {
         EXPECT_EQ(readFile(folder.path / ("save.json.damaged-" + std::to_string(index + 1))), damages[index]);
     }
     EXPECT_THAT(warnings.str(), HasSubstr("save.json cannot be read"));
+}
+
+TEST_F(FileStorageTest, SetsAsideWhatIsNoFileWithoutWaitingForIt) {
+    const auto makePipe = [&](const std::string& name) {
+        fs::remove(folder.path / name);
+        ASSERT_EQ(mkfifo((folder.path / name).c_str(), 0600), 0);
+    };
+    const auto loadInTime = [&] {
+        alarm(10); // Nothing ever writes to the pipes.
+        _exit(loadStars() + 1);
+    };
+    saveStars(1);
+    saveStars(2);
+    makePipe("save.json");
+    ASSERT_EXIT(loadInTime(), testing::ExitedWithCode(2), "");
+    makePipe("save.json");
+    makePipe("save.json.bak");
+    ASSERT_EXIT(loadInTime(), testing::ExitedWithCode(0), "");
+
+    for (const char* aside : {"save.json.damaged-1", "save.json.damaged-2", "save.json.bak.damaged-1"})
+        EXPECT_TRUE(is_fifo(folder.path / aside)) << aside;
+    saveStars(3);
+    EXPECT_EQ(loadStars(), 3);
+}
+
+TEST_F(FileStorageTest, SavesThroughNothingThatLiesUnderTheTemporaryNames) {
+    const auto other = folder.path / "other";
+    const std::vector<std::function<void(const fs::path&)>> plants = {
+        [&](const fs::path& name) { create_symlink(other, name); },
+        [&](const fs::path& name) { create_hard_link(other, name); },
+        [&](const fs::path& name) { mkfifo(name.c_str(), 0600); },
+        [&](const fs::path& name) { folder.write(name.filename(), "left by a crash"); },
+    };
+    folder.write("other", "not the game's");
+    saveStars(0);
+    for (int stars = 1; const auto& plant : plants) {
+        for (const char* name : {"save.json.tmp", "save.json.bak.tmp"}) {
+            fs::remove(folder.path / name);
+            plant(folder.path / name);
+        }
+        const auto saveInTime = [&] {
+            alarm(10);
+            saveStars(stars);
+            _exit(static_cast<int>(warningCount()));
+        };
+        EXPECT_EXIT(saveInTime(), testing::ExitedWithCode(0), "") << stars;
+        EXPECT_EQ(loadStars(), stars++);
+    }
+    EXPECT_EQ(readFile(other), "not the game's");
 }
 
 TEST_F(FileStorageTest, StartsAfreshWhenBothCopiesAreDamaged) {
@@ -111,6 +164,20 @@ TEST_F(FileStorageTest, AKillDuringASaveLeavesAWholeRecord) {
         ASSERT_GE(stars, lastSeen);
         lastSeen = stars;
     }
+    EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(FileStorageTest, KeepsOutASecondStorageWhileTheFirstHoldsTheFolder) {
+    std::optional<FileStorage> first(std::in_place, folder.path, warnings);
+    try {
+        FileStorage second(folder.path, warnings);
+        ADD_FAILURE() << "a second storage shares the folder";
+    } catch (const std::exception& refusal) {
+        EXPECT_EQ(refusal.what(), folder.path.string() + " is already in use by another copy of the game.");
+    }
+    first.reset();
+    saveStars(1);
+    EXPECT_EQ(loadStars(), 1);
     EXPECT_EQ(warnings.str(), "");
 }
 

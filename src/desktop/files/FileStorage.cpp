@@ -52,7 +52,8 @@ struct FileStorage::Object {
     bool mayBeWritten = true;
 };
 
-FileStorage::FileStorage(fs::path folder, std::ostream& warnings) : folder_(std::move(folder)), warnings_(warnings) {}
+FileStorage::FileStorage(fs::path folder, std::ostream& warnings)
+    : folder_(std::move(folder)), lock_(folder_), warnings_(warnings) {}
 
 FileStorage::~FileStorage() {
     for (const auto& [name, object] : objects_) save(*object);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/files/FolderLock.h"
 #include "runtime/host/Storage.h"
 
 #include <filesystem>
@@ -19,6 +20,7 @@ std::filesystem::path playerDataFolder();
 /// the caller: it is told to the player through `warnings`. What has changed is written when the storage is destroyed.
 class FileStorage final : public rt::Storage {
 public:
+    /// Throws rt::Error when another copy of the game uses the folder, since each would write over what the other won.
     FileStorage(std::filesystem::path folder, std::ostream& warnings);
     ~FileStorage() override;
 
@@ -35,6 +37,7 @@ private:
     void warnOfWriting(const std::string& warning);
 
     std::filesystem::path folder_;
+    FolderLock lock_;
     std::ostream& warnings_;
     std::map<std::string, std::unique_ptr<Object>> objects_;
     bool hasWarnedOfWriting_ = false;

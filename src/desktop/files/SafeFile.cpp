@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,11 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// An open file whose calls throw when they fail.
+/// An open file whose calls throw when they fail. Opening never waits, not even for a pipe.
 class OpenFile {
 public:
     OpenFile(const fs::path& path, int flags) : path_(path) {
-        descriptor_ = checked([&] { return ::open(path.c_str(), flags | O_CLOEXEC, readAndWriteForAll); });
+        descriptor_ = checked([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, readAndWriteForAll); });
     }
     ~OpenFile() { ::close(descriptor_); }
     OpenFile(const OpenFile&) = delete;
@@ -37,6 +38,13 @@ public:
     }
     void sync() const {
         checked([&] { return ::fsync(descriptor_); });
+    }
+    void requireRegularFile() const {
+        struct stat status {};
+        checked([&] { return ::fstat(descriptor_, &status); });
+        if (!S_ISREG(status.st_mode))
+            throw std::system_error(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, std::generic_category(),
+                                    path_.string() + " is not a regular file");
     }
 
     /// Not every file system can lock or sync a folder, and saving does not depend on either.
@@ -63,7 +71,9 @@ private:
 
 std::optional<std::string> readFile(const fs::path& file) {
     if (!fs::exists(file)) return std::nullopt;
-    return OpenFile(file, O_RDONLY).read();
+    const OpenFile opened(file, O_RDONLY);
+    opened.requireRegularFile();
+    return opened.read();
 }
 
 void replaceFile(const fs::path& file, std::string_view contents) {
@@ -72,9 +82,11 @@ void replaceFile(const fs::path& file, std::string_view contents) {
     const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
     folder.lockIfPossible(); // A second copy of the game would use the same temporary file.
 
+    // Whatever has that name (left by a crash, or planted as a link) is removed, never followed or written to.
     const fs::path temporary = file.string() + ".tmp";
+    ::unlink(temporary.c_str());
     try {
-        const OpenFile written(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        const OpenFile written(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         written.write(contents);
         written.sync();
         fs::rename(temporary, file);

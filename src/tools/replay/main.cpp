@@ -81,12 +81,12 @@ tools::ReplayResult play(const tools::Replay& replay, const tools::ReplaySetup& 
 }
 
 tools::ReplayResult run(const tools::Replay& replay, const Options& options) {
+    std::optional<desktop::FileStorage> storage;
+    if (!options.dataFolder.empty()) storage.emplace(options.dataFolder, std::cerr);
     const auto assets = desktop::assetsFolder();
     const auto settings = game::Settings::load(assets, options.settingsFile);
     rt::ArtLibrary library(assets);
     desktop::ConsoleTraceLog traceLog(options.trace);
-    std::optional<desktop::FileStorage> storage;
-    if (!options.dataFolder.empty()) storage.emplace(options.dataFolder, std::cerr);
 
     const tools::ReplaySetup setup{library,  settings, options.seed, options.language, storage ? &*storage : nullptr,
                                    &traceLog};
