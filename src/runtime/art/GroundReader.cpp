@@ -13,6 +13,8 @@ namespace rt {
 namespace {
 
 constexpr double discSideLength = 8;
+/// Far beyond any level, and well within what the physics and the painter take.
+constexpr double farthestGround = 10000;
 
 /// A piece in the terms of its body.
 struct Block {
@@ -98,6 +100,11 @@ Ground readGround(Element ground, Element style, pugi::xml_node bodySymbols, She
     for (Element& piece : ground.children) {
         const Block block = blaming(piece, [&] { return readBlock(piece); });
         if (block.width <= 0 || block.height <= 0) piece.fail("a piece of ground needs an area");
+        const double reach =
+            std::max(std::abs(block.centre.x), std::abs(block.centre.y)) + std::hypot(block.width, block.height) / 2;
+        if (!(reach <= farthestGround)) {
+            piece.fail(fmt::format("a piece of ground keeps within {} pixels of the stage's corner", farthestGround));
+        }
         if (piece.insertion) piece.fail("insert the whole <ground>, not its pieces");
         pieces.push_back(outlineOf(block));
 

@@ -15,13 +15,18 @@ namespace {
 
 constexpr const char* paletteSheet = "palette";
 constexpr int mostOpenSheets = 16;
+/// Well below what librsvg reads, once a picture is wrapped in the groups of its document.
+constexpr int deepestNesting = 100;
+/// Pictures that use pictures that use others...
+constexpr int longestChain = 40;
 
-void indexIds(const XmlNode& parent, NodeIndex& ids) {
+void indexIds(const XmlNode& parent, NodeIndex& ids, int depth = 0) {
+    if (depth == deepestNesting) parent.fail(fmt::format("the elements are nested more than {} deep", deepestNesting));
     for (const pugi::xml_node child : parent.node.children()) {
         const XmlNode node{parent.file, child};
         const std::string id = child.attribute("id").value();
         if (!id.empty() && !ids.emplace(id, node).second) node.fail("the id '" + id + "' is used twice");
-        indexIds(node, ids);
+        indexIds(node, ids, depth + 1);
     }
 }
 
@@ -107,10 +112,14 @@ private:
         const bool isForeign = found->file->name() != home;
         const auto [entry, isNew] = ids_.try_emplace({found->node, isForeign}, fmt::format("n{}", ids_.size()));
         if (isNew) {
+            if (chain_ == longestChain)
+                throw Error(fmt::format("'{}' leads through more than {} references", reference, longestChain));
+            ++chain_;
             const std::string& sheet = found->file->name();
             pugi::xml_node made =
                 isForeign ? copyWhole(*found, sheet, definitions_) : copy(*found, sheet, definitions_);
             made.append_attribute("id").set_value(entry->second.c_str());
+            --chain_;
         }
         return "#" + entry->second;
     }
@@ -118,6 +127,8 @@ private:
     Sheets& sheets_;
     pugi::xml_node definitions_;
     std::map<std::pair<pugi::xml_node, bool>, std::string> ids_;
+    /// The references being followed. A fault ends the composer, which need not count them back.
+    int chain_ = 0;
 };
 
 void Sheets::add(const std::string& name, const std::filesystem::path& file) {
@@ -131,11 +142,14 @@ std::vector<std::string> Sheets::names() const {
 }
 
 std::vector<std::string> Sheets::pictureNames(const std::string& sheet) {
-    const pugi::xml_node root = open(sheet).file->root();
+    const XmlFile& file = *open(sheet).file;
     std::vector<std::string> all;
-    for (const pugi::xml_node symbol : root.children("symbol"))
-        all.push_back(sheet + "#" + symbol.attribute("id").value());
-    if (all.empty() && root.attribute("viewBox")) all.push_back(sheet);
+    for (const pugi::xml_node symbol : file.root().children("symbol")) {
+        const std::string id = symbol.attribute("id").value();
+        if (id.empty()) XmlNode{&file, symbol}.fail("a picture needs an id");
+        all.push_back(sheet + "#" + id);
+    }
+    if (all.empty() && file.root().attribute("viewBox")) all.push_back(sheet);
     return all;
 }
 
@@ -153,6 +167,10 @@ std::shared_ptr<const Picture> Sheets::picture(const std::string& name) {
         return composeLocked(node, node.file->name(), bounds);
     };
     return pictures_[name] = std::make_shared<Picture>(bounds, makeDocument, detail);
+}
+
+std::string Sheets::locate(const std::string& picture) {
+    return nodeOf(picture).locate();
 }
 
 XmlNode Sheets::nodeOf(const std::string& picture) {
