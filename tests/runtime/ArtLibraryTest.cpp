@@ -106,7 +106,12 @@ TEST(ArtCheckTest, NamesTheFileAndLineOfAFaultyPicture) {
          "a.svg:2: the elements are nested more than 100 deep"},
         {"<svg>\n<symbol viewBox='0 0 1 1'/></svg>", "a.svg:2: a picture needs an id"},
         {"<svg>\n<symbol id='dot' viewBox='0 0 1 1'><a:b/></symbol></svg>", "a.svg:2: a picture cannot be drawn"},
-        {chain + "<symbol id='u50' viewBox='0 0 1 1'/></svg>", "a.svg:42: '#u41' leads through more than 40"},
+        {chain + "<symbol id='u50' viewBox='0 0 1 1'/></svg>", "a.svg:51: this is drawn more than 100 elements deep"},
+        // The second use goes deeper than the first, which copied the symbol.
+        {"<svg><symbol id='deep' viewBox='0 0 1 1'>" + nested(60, "<g>", "</g>") +
+             "</symbol>\n<symbol id='dot' viewBox='0 0 1 1'><use href='#deep'/>\n" +
+             nested(60, "<g>", "</g>").insert(60 * 3, "<use href='#deep'/>") + "</symbol></svg>",
+         "a.svg:3: this is drawn more than 100 elements deep"},
     };
     for (const auto& [sheet, reason] : cases) {
         EXPECT_THAT(faultsWith("art/a.svg", sheet), testing::Contains(HasSubstr(reason))) << sheet.substr(0, 80);

@@ -9,16 +9,15 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace rt {
 namespace {
 
 constexpr const char* paletteSheet = "palette";
 constexpr int mostOpenSheets = 16;
-/// Well below what librsvg reads, once a picture is wrapped in the groups of its document.
+/// In a sheet, and in a picture with all that it uses, which librsvg draws by recursion: well below what it can.
 constexpr int deepestNesting = 100;
-/// Pictures that use pictures that use others...
-constexpr int longestChain = 40;
 
 void indexIds(const XmlNode& parent, NodeIndex& ids, int depth = 0) {
     if (depth == deepestNesting) parent.fail(fmt::format("the elements are nested more than {} deep", deepestNesting));
@@ -71,13 +70,20 @@ private:
         for (const std::string_view banned : {"text", "style", "image", "filter"}) {
             if (tag == banned) source.fail(fmt::format("pictures have no <{}>", tag));
         }
+        if (depth_ == deepestNesting) source.fail(tooDeep());
+        reach_ = std::max(reach_, ++depth_);
         const pugi::xml_node made = parent.append_child(tag == "symbol" || tag == "svg" ? "g" : source.node.name());
         copyAttributes(source, sheet, made);
         for (const pugi::xml_node child : source.node.children()) {
             if (child.type() == pugi::node_element && child.name() != std::string_view("defs"))
                 copy({source.file, child}, sheet, made);
         }
+        --depth_;
         return made;
+    }
+
+    static std::string tooDeep() {
+        return fmt::format("this is drawn more than {} elements deep, counting those that it uses", deepestNesting);
     }
 
     void copyAttributes(const XmlNode& source, const std::string& sheet, pugi::xml_node made) {
@@ -110,25 +116,38 @@ private:
 
         // Within its own sheet a symbol inherits from what uses it, as a group would.
         const bool isForeign = found->file->name() != home;
-        const auto [entry, isNew] = ids_.try_emplace({found->node, isForeign}, fmt::format("n{}", ids_.size()));
+        const auto [entry, isNew] =
+            ids_.try_emplace({found->node, isForeign}, Imported{fmt::format("n{}", ids_.size()), 0});
+        Imported& imported = entry->second;
         if (isNew) {
-            if (chain_ == longestChain)
-                throw Error(fmt::format("'{}' leads through more than {} references", reference, longestChain));
-            ++chain_;
+            const int outerReach = std::exchange(reach_, depth_);
             const std::string& sheet = found->file->name();
             pugi::xml_node made =
                 isForeign ? copyWhole(*found, sheet, definitions_) : copy(*found, sheet, definitions_);
-            made.append_attribute("id").set_value(entry->second.c_str());
-            --chain_;
+            made.append_attribute("id").set_value(imported.id.c_str());
+            imported.depth = reach_ - depth_;
+            reach_ = std::max(outerReach, reach_);
+        } else {
+            // It was copied where it was used first, and may be used deeper now.
+            if (depth_ + imported.depth > deepestNesting) throw Error(tooDeep());
+            reach_ = std::max(reach_, depth_ + imported.depth);
         }
-        return "#" + entry->second;
+        return "#" + imported.id;
     }
+
+    struct Imported {
+        std::string id;
+        /// How deep it is drawn, counting what it uses.
+        int depth;
+    };
 
     Sheets& sheets_;
     pugi::xml_node definitions_;
-    std::map<std::pair<pugi::xml_node, bool>, std::string> ids_;
-    /// The references being followed. A fault ends the composer, which need not count them back.
-    int chain_ = 0;
+    std::map<std::pair<pugi::xml_node, bool>, Imported> ids_;
+    /// The elements being copied, counting into what they use, and the most of them so far. A fault ends the
+    /// composer, which need not count them back.
+    int depth_ = 0;
+    int reach_ = 0;
 };
 
 void Sheets::add(const std::string& name, const std::filesystem::path& file) {
