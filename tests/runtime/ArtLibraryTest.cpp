@@ -15,12 +15,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using ArtLibraryTest = EngineTest;
 
-/// The faults of a small library in which one file has that content.
-std::vector<std::string> faultsWith(const std::string& file, const std::string& content) {
+/// The faults of a small library in which the files have that content.
+std::vector<std::string> faultsWith(const std::map<std::string, std::string>& contents) {
     const fs::path assets = fs::path(testing::TempDir()) / ("zorvo-art-" + std::to_string(getpid()));
     std::map<std::string, std::string> files{{"text/en_us.json", R"({"hello": "Hello"})"},
                                              {"art/a.svg", "<svg><symbol id='dot' viewBox='0 0 1 1'/></svg>"}};
-    files[file] = content;
+    for (const auto& [file, content] : contents) files[file] = content;
     for (const auto& [name, text] : files) {
         fs::create_directories((assets / name).parent_path());
         std::ofstream(assets / name) << text;
@@ -33,6 +33,10 @@ std::vector<std::string> faultsWith(const std::string& file, const std::string& 
     }
     fs::remove_all(assets);
     return faults;
+}
+
+std::vector<std::string> faultsWith(const std::string& file, const std::string& content) {
+    return faultsWith({{file, content}});
 }
 
 TEST(ArtCheckTest, NamesTheFileAndLineOfAFaultyClip) {
@@ -85,9 +89,20 @@ TEST(ArtCheckTest, RefusesNumbersOutOfRangeAndNestingTooDeep) {
     EXPECT_THAT(faultsWith("art/a.xml", "<art><group name='g'>\n<insert group='g'/></group>\n"
                                         "<clip name='A'><insert group='g'/></clip></art>"),
                 ElementsAre(HasSubstr("a.xml:1: the group 'g' inserts itself")));
-    EXPECT_THAT(faultsWith("art/a.xml", "<art><groundStyle name='s' fill='#000'/>\n<clip name='A'><ground style='s'>\n"
-                                        "<box x='0' y='0' width='1e30' height='20'/></ground></clip></art>"),
-                ElementsAre(HasSubstr("a.xml:3: a piece of ground keeps within")));
+    for (const auto& [style, piece, reason] : {
+             std::tuple{"", "width='1e30' height='20'", "a.xml:3: a piece of ground keeps within"},
+             {"floor='#thin'", "width='20' height='20'", "a.xml:1: the trim '#thin' is less than a pixel wide"},
+             {"floor='#tall'", "width='20' height='20'",
+              "a.xml:1: the trim '#tall' is less than a pixel wide, or reaches more"},
+         }) {
+        EXPECT_THAT(
+            faultsWith({{"art/a.svg", "<svg><symbol id='thin' viewBox='0 0 1e-300 1'/>"
+                                      "<symbol id='tall' viewBox='0 0 9 1e30'/></svg>"},
+                        {"art/a.xml", fmt::format("<art><groundStyle name='s' fill='#000' {}/>\n<clip name='A'>"
+                                                  "<ground style='s'>\n<box x='0' y='0' {}/></ground></clip></art>",
+                                                  style, piece)}}),
+            testing::Contains(HasSubstr(reason)));
+    }
 
     std::string symbols = "<art>";
     for (int depth = 0; depth < 50; ++depth)

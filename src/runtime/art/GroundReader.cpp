@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -63,7 +64,16 @@ GroundArtwork::Piece outlineOf(const Block& block) {
 GroundArtwork::Style readStyle(Element& element, Sheets& sheets) {
     const auto trim = [&](const char* attribute) -> std::shared_ptr<const Artwork> {
         const auto reference = element.take(attribute);
-        return reference ? sheets.picture(element.pictureName(*reference)) : nullptr;
+        if (!reference) return nullptr;
+        auto picture = sheets.picture(element.pictureName(*reference));
+        // Its tile is drawn a whole number of pixels wide, and as high as it reaches.
+        const Rect tile = picture->bounds();
+        if (tile.width < 1 ||
+            std::max({std::abs(tile.x), std::abs(tile.y), tile.right(), tile.bottom()}) > farthestGround) {
+            throw Error(fmt::format("the trim '{}' is less than a pixel wide, or reaches more than {} pixels out",
+                                    *reference, farthestGround));
+        }
+        return picture;
     };
     std::vector<std::string> paints{element.require("fill")};
     if (const auto texture = element.take("texture")) paints.push_back(*texture);
