@@ -15,12 +15,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using ArtLibraryTest = EngineTest;
 
-/// The faults of a small library in which one file has that content.
-std::vector<std::string> faultsWith(const std::string& file, const std::string& content) {
+/// The faults of a small library in which the files have that content.
+std::vector<std::string> faultsWith(const std::map<std::string, std::string>& contents) {
     const fs::path assets = fs::path(testing::TempDir()) / ("zorvo-art-" + std::to_string(getpid()));
     std::map<std::string, std::string> files{{"text/en_us.json", R"({"hello": "Hello"})"},
                                              {"art/a.svg", "<svg><symbol id='dot' viewBox='0 0 1 1'/></svg>"}};
-    files[file] = content;
+    for (const auto& [file, content] : contents) files[file] = content;
     for (const auto& [name, text] : files) {
         fs::create_directories((assets / name).parent_path());
         std::ofstream(assets / name) << text;
@@ -33,6 +33,10 @@ std::vector<std::string> faultsWith(const std::string& file, const std::string& 
     }
     fs::remove_all(assets);
     return faults;
+}
+
+std::vector<std::string> faultsWith(const std::string& file, const std::string& content) {
+    return faultsWith({{file, content}});
 }
 
 TEST(ArtCheckTest, NamesTheFileAndLineOfAFaultyClip) {
@@ -51,6 +55,81 @@ TEST(ArtCheckTest, NamesTheFileAndLineOfAFaultyClip) {
     for (const auto& [child, reason] : cases) {
         EXPECT_THAT(faultsWith("art/a.xml", std::string("<art>\n<clip name='A'>\n") + child + "\n</clip></art>"),
                     ElementsAre(testing::AllOf(HasSubstr("a.xml:3: "), HasSubstr(reason))));
+    }
+}
+
+std::string nested(int depth, const std::string& open, const std::string& close) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += open;
+    for (int level = 0; level < depth; ++level) text += close;
+    return text;
+}
+
+TEST(ArtCheckTest, RefusesNumbersOutOfRangeAndNestingTooDeep) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"<place picture='#dot' from='-1'/>", "no frame -1"},
+        {"<place picture='#dot' from='-100000000'/>", "no frame -100000000"},
+        {"<place picture='#dot' until='4'/>", "no frame 4"},
+        {"<place picture='#dot'><key frame='-5' x='1'/></place>", "no frame -5"},
+        {"<place picture='#dot'><sway x='1' hold='2147483647'/></place>", "at most the 3 frames"},
+        {"<stop frame='1e30'/>", "no frame 1e+30"},
+        {"<goto frame='1' to='2147483648'/>", "no frame 2147483648"},
+        {"<clip frames='1e30'/>", "at most 100000 frames"},
+        {"<text width='9' height='9' size='3e6'/>", "size is above 0 and at most 1000"},
+        {"<repeat count='1000'><repeat count='1000'><place picture='#dot'/></repeat></repeat>",
+         "more than 100000 elements"},
+        {nested(45, "<clip>", "</clip>"), "this is nested more than 40 deep"},
+        {"<place picture='#dot' x='{" + nested(100000, "(", ")") + "}'/>", "nest more than 40 deep"},
+    };
+    for (const auto& [child, reason] : cases) {
+        EXPECT_THAT(faultsWith("art/a.xml", "<art>\n<clip name='A' frames='3'>\n" + child + "\n</clip></art>"),
+                    ElementsAre(testing::AllOf(HasSubstr("a.xml:3: "), HasSubstr(reason))))
+            << child.substr(0, 80);
+    }
+    EXPECT_THAT(faultsWith("art/a.xml", "<art><group name='g'>\n<insert group='g'/></group>\n"
+                                        "<clip name='A'><insert group='g'/></clip></art>"),
+                ElementsAre(HasSubstr("a.xml:1: the group 'g' inserts itself")));
+    for (const auto& [style, piece, reason] : {
+             std::tuple{"", "width='1e30' height='20'", "a.xml:3: a piece of ground keeps within"},
+             {"floor='#thin'", "width='20' height='20'", "a.xml:1: the trim '#thin' is less than a pixel wide"},
+             {"floor='#tall'", "width='20' height='20'",
+              "a.xml:1: the trim '#tall' is less than a pixel wide, or reaches more"},
+         }) {
+        EXPECT_THAT(
+            faultsWith({{"art/a.svg", "<svg><symbol id='thin' viewBox='0 0 1e-300 1'/>"
+                                      "<symbol id='tall' viewBox='0 0 9 1e30'/></svg>"},
+                        {"art/a.xml", fmt::format("<art><groundStyle name='s' fill='#000' {}/>\n<clip name='A'>"
+                                                  "<ground style='s'>\n<box x='0' y='0' {}/></ground></clip></art>",
+                                                  style, piece)}}),
+            testing::Contains(HasSubstr(reason)));
+    }
+
+    std::string symbols = "<art>";
+    for (int depth = 0; depth < 50; ++depth)
+        symbols += fmt::format("\n<clip name='S{}'><S{}/></clip>", depth, depth + 1);
+    EXPECT_THAT(faultsWith("art/a.xml", symbols + "<clip name='S50'/></art>"),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("nested more than 40 deep"))));
+}
+
+TEST(ArtCheckTest, NamesTheFileAndLineOfAFaultyPicture) {
+    std::string chain = "<svg>";
+    for (int depth = 0; depth < 50; ++depth) {
+        chain += fmt::format("\n<symbol id='u{}' viewBox='0 0 1 1'><use href='#u{}'/></symbol>", depth, depth + 1);
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        {"<svg>\n<symbol id='dot' viewBox='0 0 1 1'>" + nested(100000, "<g>", "</g>") + "</symbol></svg>",
+         "a.svg:2: the elements are nested more than 100 deep"},
+        {"<svg>\n<symbol viewBox='0 0 1 1'/></svg>", "a.svg:2: a picture needs an id"},
+        {"<svg>\n<symbol id='dot' viewBox='0 0 1 1'><a:b/></symbol></svg>", "a.svg:2: a picture cannot be drawn"},
+        {chain + "<symbol id='u50' viewBox='0 0 1 1'/></svg>", "a.svg:51: this is drawn more than 100 elements deep"},
+        // The second use goes deeper than the first, which copied the symbol.
+        {"<svg><symbol id='deep' viewBox='0 0 1 1'>" + nested(60, "<g>", "</g>") +
+             "</symbol>\n<symbol id='dot' viewBox='0 0 1 1'><use href='#deep'/>\n" +
+             nested(60, "<g>", "</g>").insert(60 * 3, "<use href='#deep'/>") + "</symbol></svg>",
+         "a.svg:3: this is drawn more than 100 elements deep"},
+    };
+    for (const auto& [sheet, reason] : cases) {
+        EXPECT_THAT(faultsWith("art/a.svg", sheet), testing::Contains(HasSubstr(reason))) << sheet.substr(0, 80);
     }
 }
 
@@ -74,6 +153,14 @@ TEST_F(ArtLibraryTest, GroupIsWrittenOutWithItsParametersWhereItIsInserted) {
     EXPECT_EQ(post->rotation(), -10);
     post->setRotation(0);
     EXPECT_EQ(post->width(), 53);
+}
+
+TEST_F(ArtLibraryTest, StartPastTheEndComesRoundAgain) {
+    engine.library().addClips("test", "<art><clip name='testThreeFrames' frames='3'/></art>");
+    const auto clip = clipFrom("<clip><testThreeFrames name='late' start='7'/>"
+                               "<testThreeFrames name='later' start='1000000000001'/></clip>");
+    EXPECT_EQ(clip->clip("late")->currentFrame(), 1);
+    EXPECT_EQ(clip->clip("later")->currentFrame(), 2);
 }
 
 TEST_F(ArtLibraryTest, GroundYieldsABodyJustWhereItsPictureIs) {

@@ -12,6 +12,17 @@ namespace rt {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Where a picture stands, for `blaming`.
+struct Spot {
+    std::string where;
+
+    [[noreturn]] void fail(const std::string& reason) const { throw ArtError(where + ": " + reason); }
+};
+
+} // namespace
+
 struct ArtLibrary::Parts {
     explicit Parts(const fs::path& assets) : texts(assets / "text") {}
 
@@ -100,7 +111,10 @@ std::vector<std::string> ArtLibrary::check() {
         std::vector<std::string> names;
         attempt(sheet, [&] { names = pictureNames(sheet); });
         for (const std::string& name : names) {
-            attempt(name, [&] { picture(name)->paint(Context(cairo_create(scrap.get())).get(), {}); });
+            attempt(name, [&] {
+                blaming(Spot{parts_->sheets.locate(name)},
+                        [&] { picture(name)->paint(Context(cairo_create(scrap.get())).get(), {}); });
+            });
         }
     }
     return faults;

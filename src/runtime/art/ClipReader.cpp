@@ -11,31 +11,33 @@
 #include "runtime/render/Picture.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace rt {
 namespace {
 
 using DefinitionPtr = std::shared_ptr<const ClipDefinition>;
 
+/// Clips in clips, counting those of the symbols that they place.
+constexpr int deepestClips = 40;
+/// Far beyond what any box holds, and within what the type setter takes.
+constexpr double largestText = 1000;
+
 bool isTimelineMark(const Element& element) {
     return element.tag == "label" || element.tag == "stop" || element.tag == "goto";
 }
 
-int frameNamed(const std::string& numberOrLabel, const ClipDefinition& clip) {
+double frameNamed(const std::string& numberOrLabel, const ClipDefinition& clip) {
     if (const auto labelled = clip.frameOfLabel(numberOrLabel)) return *labelled;
     if (!std::isdigit(static_cast<unsigned char>(numberOrLabel[0])))
         throw Error("there is no label '" + numberOrLabel + "'");
-    return static_cast<int>(parseNumber(numberOrLabel));
+    return parseNumber(numberOrLabel);
 }
 
 void readTimelineMark(Element& mark, ClipDefinition& clip) {
-    const auto onTimeline = [&](int frame) {
-        if (frame < 1 || frame > clip.frames) throw Error(fmt::format("the clip has no frame {}", frame));
-        return frame;
-    };
-    const int frame = onTimeline(static_cast<int>(mark.requireNumber("frame")));
+    const int frame = frameOn(mark.requireNumber("frame"), clip.frames);
     if (mark.tag == "stop") clip.stops.insert(frame);
-    if (mark.tag == "goto") clip.jumps[frame] = onTimeline(frameNamed(mark.require("to"), clip));
+    if (mark.tag == "goto") clip.jumps[frame] = frameOn(frameNamed(mark.require("to"), clip), clip.frames);
     if (mark.tag == "label") {
         clip.labels.insert(std::ranges::upper_bound(clip.labels, frame, {}, &ClipDefinition::Label::frame),
                            {frame, mark.require("name")});
@@ -61,6 +63,8 @@ TextDefinition readText(Element& element) {
                             .color = Color::parse(element.take("color").value_or("#fff")),
                             .bold = element.takeFlag("bold", true),
                             .align = parseTextAlign(element.take("align").value_or("left"))};
+    if (!(format.size > 0 && format.size <= largestText))
+        throw Error(fmt::format("a text's size is above 0 and at most {}", largestText));
     return {element.requireNumber("width"), element.requireNumber("height"), format, element.text,
             element.takeFlag("multiline")};
 }
@@ -130,9 +134,14 @@ DefinitionPtr ClipReader::symbol(std::string_view name) {
 }
 
 std::shared_ptr<ClipDefinition> ClipReader::readClip(Element& element) {
+    if (clipDepth_ == deepestClips) throw Error(fmt::format("clips are nested more than {} deep", deepestClips));
+    ++clipDepth_;
+    const std::shared_ptr<void> leave(nullptr, [&](void*) { --clipDepth_; });
     auto clip = std::make_shared<ClipDefinition>();
-    clip->frames = static_cast<int>(element.takeNumber("frames").value_or(1));
-    if (clip->frames < 1) throw Error("a clip has at least one frame");
+    const double frames = element.takeNumber("frames").value_or(1);
+    if (frames < 1) throw Error("a clip has at least one frame");
+    if (frames > mostFrames) throw Error(fmt::format("a clip has at most {} frames", mostFrames));
+    clip->frames = static_cast<int>(frames);
 
     // Labels come first, since a goto may name a later one.
     std::ranges::stable_partition(element.children, [](const Element& child) { return child.tag == "label"; });
@@ -206,7 +215,10 @@ Placement ClipReader::readPlacement(Element& element, int frames) {
 
     if (const auto* clip = std::get_if<DefinitionPtr>(&placement.content)) {
         if (const auto start = element.take("start")) {
-            placement.startFrame = (frameNamed(*start, **clip) + (*clip)->frames - 1) % (*clip)->frames + 1;
+            // A start past the end comes round again, as a repeat's "{i*3}" may.
+            const int frames = (*clip)->frames;
+            placement.startFrame =
+                static_cast<int>(std::fmod(std::trunc(frameNamed(*start, **clip)) + frames - 1, frames)) + 1;
         }
         for (const auto& declared : (*clip)->defaults) {
             if (auto value = element.take(declared.first)) placement.properties[declared.first] = std::move(*value);

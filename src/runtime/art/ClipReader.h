@@ -33,6 +33,7 @@ private:
     pugi::xml_node groundBodies_;
     std::map<std::string, std::weak_ptr<const ClipDefinition>, std::less<>> definitions_;
     std::set<std::string, std::less<>> beingRead_;
+    int clipDepth_ = 0;
 };
 
 } // namespace rt

@@ -9,15 +9,16 @@ namespace {
 
 constexpr int deepestNesting = 40;
 constexpr double longestRepeat = 1000;
+/// Repeats in repeats, or groups that insert others twice, multiply.
+constexpr int mostElements = 100000;
 
 /// Writes out the groups and repeats below an element.
 class Expander {
 public:
     explicit Expander(const NodeIndex& groups) : groups_(groups) {}
 
-    void expandChildren(const XmlNode& parent, const Parameters& parameters, std::vector<Element>& into,
-                        int depth) const {
-        if (depth > deepestNesting) parent.fail("a group inserts itself");
+    void expandChildren(const XmlNode& parent, const Parameters& parameters, std::vector<Element>& into, int depth) {
+        if (depth > deepestNesting) failTooDeep(parent);
         for (const pugi::xml_node child : parent.node.children()) {
             const XmlNode node{parent.file, child};
             if (child.type() == pugi::node_element) blaming(node, [&] { expand(node, parameters, into, depth + 1); });
@@ -35,11 +36,21 @@ public:
     }
 
 private:
-    void expand(const XmlNode& node, const Parameters& parameters, std::vector<Element>& into, int depth) const {
+    /// A group may insert itself while an `if` lets it, so one that goes too deep is named.
+    [[noreturn]] void failTooDeep(const XmlNode& parent) const {
+        const auto again = std::ranges::find_if(
+            inserting_, [&](std::string_view group) { return std::ranges::count(inserting_, group) > 1; });
+        if (again == inserting_.end()) parent.fail(fmt::format("this is nested more than {} deep", deepestNesting));
+        parent.fail(fmt::format("the group '{}' inserts itself more than {} deep", *again, deepestNesting));
+    }
+
+    void expand(const XmlNode& node, const Parameters& parameters, std::vector<Element>& into, int depth) {
         if (const pugi::xml_attribute condition = node.node.attribute("if")) {
             const std::string value = substitute(condition.value(), parameters);
             if (value.empty() || value == "0" || value == "false") return;
         }
+        if (++written_ > mostElements)
+            throw Error(fmt::format("the groups and repeats here write out more than {} elements", mostElements));
         Element element = shallowCopy(node, parameters);
         element.take("if");
         if (element.tag == "insert") {
@@ -52,7 +63,7 @@ private:
         }
     }
 
-    void repeat(Element& element, Parameters parameters, std::vector<Element>& into, int depth) const {
+    void repeat(Element& element, Parameters parameters, std::vector<Element>& into, int depth) {
         const double count = element.requireNumber("count");
         if (count > longestRepeat) throw Error("too many repeats");
         const std::string counter = element.take("as").value_or("i");
@@ -63,7 +74,7 @@ private:
         }
     }
 
-    void insert(Element& element, std::vector<Element>& into, int depth) const {
+    void insert(Element& element, std::vector<Element>& into, int depth) {
         const std::string name = element.require("group");
         const auto group = groups_.find(name);
         if (group == groups_.end()) throw Error(fmt::format("there is no group '{}'", name));
@@ -91,7 +102,9 @@ private:
         element.finish();
 
         const std::size_t first = into.size();
+        inserting_.push_back(group->first);
         expandChildren(group->second, parameters, into, depth);
+        inserting_.pop_back();
         for (std::size_t index = first; index < into.size(); ++index) {
             into[index].insertion = compose(where, into[index].insertion.value_or(Pose{}));
             into[index].attributes.insert(handedDown.begin(), handedDown.end());
@@ -99,6 +112,9 @@ private:
     }
 
     const NodeIndex& groups_;
+    /// The groups being inserted, the outermost first.
+    std::vector<std::string_view> inserting_;
+    int written_ = 0;
 };
 
 } // namespace

@@ -7,12 +7,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
 namespace {
 
 constexpr double discSideLength = 8;
+/// Far beyond any level, and well within what the physics and the painter take.
+constexpr double farthestGround = 10000;
 
 /// A piece in the terms of its body.
 struct Block {
@@ -61,7 +64,16 @@ GroundArtwork::Piece outlineOf(const Block& block) {
 GroundArtwork::Style readStyle(Element& element, Sheets& sheets) {
     const auto trim = [&](const char* attribute) -> std::shared_ptr<const Artwork> {
         const auto reference = element.take(attribute);
-        return reference ? sheets.picture(element.pictureName(*reference)) : nullptr;
+        if (!reference) return nullptr;
+        auto picture = sheets.picture(element.pictureName(*reference));
+        // Its tile is drawn a whole number of pixels wide, and as high as it reaches.
+        const Rect tile = picture->bounds();
+        if (tile.width < 1 ||
+            std::max({std::abs(tile.x), std::abs(tile.y), tile.right(), tile.bottom()}) > farthestGround) {
+            throw Error(fmt::format("the trim '{}' is less than a pixel wide, or reaches more than {} pixels out",
+                                    *reference, farthestGround));
+        }
+        return picture;
     };
     std::vector<std::string> paints{element.require("fill")};
     if (const auto texture = element.take("texture")) paints.push_back(*texture);
@@ -98,6 +110,11 @@ Ground readGround(Element ground, Element style, pugi::xml_node bodySymbols, She
     for (Element& piece : ground.children) {
         const Block block = blaming(piece, [&] { return readBlock(piece); });
         if (block.width <= 0 || block.height <= 0) piece.fail("a piece of ground needs an area");
+        const double reach =
+            std::max(std::abs(block.centre.x), std::abs(block.centre.y)) + std::hypot(block.width, block.height) / 2;
+        if (!(reach <= farthestGround)) {
+            piece.fail(fmt::format("a piece of ground keeps within {} pixels of the stage's corner", farthestGround));
+        }
         if (piece.insertion) piece.fail("insert the whole <ground>, not its pieces");
         pieces.push_back(outlineOf(block));
 

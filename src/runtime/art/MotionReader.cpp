@@ -29,8 +29,9 @@ void readSize(Element& element, Placement& placement) {
     if (height) placement.pose.scaleY *= *height / bounds.height;
 }
 
+/// A key may stand past the end: one frame past it makes a seamless loop, and more cuts a glide short.
 void readKey(Element& key, Placement& placement) {
-    const int frame = static_cast<int>(key.requireNumber("frame"));
+    const int frame = frameOn(key.requireNumber("frame"), mostFrames);
     const Ease ease = Ease::parse(key.take("ease").value_or("linear"));
     for (const auto& [property, value] : takePoseValues(key)) {
         auto track = std::ranges::find(placement.tracks, property, &KeyTrack::property);
@@ -48,10 +49,11 @@ void readKey(Element& key, Placement& placement) {
 void readSway(Element& sway, int frames, Placement& placement) {
     const double radiansPerFrame = toRadians(360 * sway.takeNumber("cycles").value_or(1) / frames);
     const double phase = toRadians(360 * sway.takeNumber("phase").value_or(0));
-    const int hold = static_cast<int>(sway.takeNumber("hold").value_or(1));
+    const double hold = sway.takeNumber("hold").value_or(1);
     if (hold < 1) throw Error("a sway holds each pose for a frame at least");
+    if (hold > frames) throw Error(fmt::format("a sway holds each pose for at most the {} frames of its clip", frames));
     for (const auto& [property, amount] : takePoseValues(sway))
-        placement.sways.push_back({property, amount, radiansPerFrame, phase, hold});
+        placement.sways.push_back({property, amount, radiansPerFrame, phase, static_cast<int>(hold)});
 }
 
 GlowFilter readGlow(Element& glow) {
@@ -63,14 +65,19 @@ GlowFilter readGlow(Element& glow) {
 
 } // namespace
 
+int frameOn(double number, int last) {
+    if (!(number >= 1 && number <= last)) throw Error(fmt::format("the clip has no frame {}", number));
+    return static_cast<int>(number);
+}
+
 bool describesPlacement(const Element& element) {
     return element.tag == "key" || element.tag == "sway" || element.tag == "glow";
 }
 
 void readMotion(Element& element, int frames, Placement& placement) {
-    placement.from = static_cast<int>(element.takeNumber("from").value_or(1));
-    placement.until = static_cast<int>(element.takeNumber("until").value_or(frames));
-    if (placement.from > std::min(placement.until, frames)) throw Error("this is shown on no frame of its clip");
+    placement.from = frameOn(element.takeNumber("from").value_or(1), frames);
+    placement.until = frameOn(element.takeNumber("until").value_or(frames), frames);
+    if (placement.from > placement.until) throw Error("this is shown on no frame of its clip");
     placement.insertion = element.insertion;
     placement.staysUpright = element.takeFlag("upright");
     for (const auto& [property, value] : takePoseValues(element)) placement.pose.*property = value;

@@ -5,6 +5,12 @@
 
 namespace rt {
 
+/// The longest timeline: at 40 frames a second, some 40 minutes.
+constexpr int mostFrames = 100000;
+
+/// `number` as a frame of a timeline that runs from 1 to `last`. Throws Error when there is no such frame.
+int frameOn(double number, int last);
+
 /// Whether the element tells how its parent is placed, as a key does, and not what its parent holds.
 bool describesPlacement(const Element& element);
 

@@ -11,6 +11,8 @@
 namespace rt {
 namespace {
 
+constexpr int deepestNesting = 40;
+
 /// Works out one expression by recursive descent.
 class Calculator {
 public:
@@ -48,7 +50,17 @@ private:
         }
     }
 
+    /// Counts how deep brackets and signs nest, so that no sum can exhaust the stack.
     double factor() {
+        if (depth_ == deepestNesting)
+            throw Error(fmt::format("brackets and signs nest more than {} deep", deepestNesting));
+        ++depth_;
+        const double value = plainFactor();
+        --depth_;
+        return value;
+    }
+
+    double plainFactor() {
         if (take('-')) return -factor();
         if (take('(')) {
             const double value = sum();
@@ -78,6 +90,7 @@ private:
     std::string_view whole_;
     std::string_view rest_;
     const Parameters& parameters_;
+    int depth_ = 0;
 };
 
 } // namespace

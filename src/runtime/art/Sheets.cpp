@@ -9,19 +9,23 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace rt {
 namespace {
 
 constexpr const char* paletteSheet = "palette";
 constexpr int mostOpenSheets = 16;
+/// In a sheet, and in a picture with all that it uses, which librsvg draws by recursion: well below what it can.
+constexpr int deepestNesting = 100;
 
-void indexIds(const XmlNode& parent, NodeIndex& ids) {
+void indexIds(const XmlNode& parent, NodeIndex& ids, int depth = 0) {
+    if (depth == deepestNesting) parent.fail(fmt::format("the elements are nested more than {} deep", deepestNesting));
     for (const pugi::xml_node child : parent.node.children()) {
         const XmlNode node{parent.file, child};
         const std::string id = child.attribute("id").value();
         if (!id.empty() && !ids.emplace(id, node).second) node.fail("the id '" + id + "' is used twice");
-        indexIds(node, ids);
+        indexIds(node, ids, depth + 1);
     }
 }
 
@@ -66,13 +70,20 @@ private:
         for (const std::string_view banned : {"text", "style", "image", "filter"}) {
             if (tag == banned) source.fail(fmt::format("pictures have no <{}>", tag));
         }
+        if (depth_ == deepestNesting) source.fail(tooDeep());
+        reach_ = std::max(reach_, ++depth_);
         const pugi::xml_node made = parent.append_child(tag == "symbol" || tag == "svg" ? "g" : source.node.name());
         copyAttributes(source, sheet, made);
         for (const pugi::xml_node child : source.node.children()) {
             if (child.type() == pugi::node_element && child.name() != std::string_view("defs"))
                 copy({source.file, child}, sheet, made);
         }
+        --depth_;
         return made;
+    }
+
+    static std::string tooDeep() {
+        return fmt::format("this is drawn more than {} elements deep, counting those that it uses", deepestNesting);
     }
 
     void copyAttributes(const XmlNode& source, const std::string& sheet, pugi::xml_node made) {
@@ -105,19 +116,38 @@ private:
 
         // Within its own sheet a symbol inherits from what uses it, as a group would.
         const bool isForeign = found->file->name() != home;
-        const auto [entry, isNew] = ids_.try_emplace({found->node, isForeign}, fmt::format("n{}", ids_.size()));
+        const auto [entry, isNew] =
+            ids_.try_emplace({found->node, isForeign}, Imported{fmt::format("n{}", ids_.size()), 0});
+        Imported& imported = entry->second;
         if (isNew) {
+            const int outerReach = std::exchange(reach_, depth_);
             const std::string& sheet = found->file->name();
             pugi::xml_node made =
                 isForeign ? copyWhole(*found, sheet, definitions_) : copy(*found, sheet, definitions_);
-            made.append_attribute("id").set_value(entry->second.c_str());
+            made.append_attribute("id").set_value(imported.id.c_str());
+            imported.depth = reach_ - depth_;
+            reach_ = std::max(outerReach, reach_);
+        } else {
+            // It was copied where it was used first, and may be used deeper now.
+            if (depth_ + imported.depth > deepestNesting) throw Error(tooDeep());
+            reach_ = std::max(reach_, depth_ + imported.depth);
         }
-        return "#" + entry->second;
+        return "#" + imported.id;
     }
+
+    struct Imported {
+        std::string id;
+        /// How deep it is drawn, counting what it uses.
+        int depth;
+    };
 
     Sheets& sheets_;
     pugi::xml_node definitions_;
-    std::map<std::pair<pugi::xml_node, bool>, std::string> ids_;
+    std::map<std::pair<pugi::xml_node, bool>, Imported> ids_;
+    /// The elements being copied, counting into what they use, and the most of them so far. A fault ends the
+    /// composer, which need not count them back.
+    int depth_ = 0;
+    int reach_ = 0;
 };
 
 void Sheets::add(const std::string& name, const std::filesystem::path& file) {
@@ -131,11 +161,14 @@ std::vector<std::string> Sheets::names() const {
 }
 
 std::vector<std::string> Sheets::pictureNames(const std::string& sheet) {
-    const pugi::xml_node root = open(sheet).file->root();
+    const XmlFile& file = *open(sheet).file;
     std::vector<std::string> all;
-    for (const pugi::xml_node symbol : root.children("symbol"))
-        all.push_back(sheet + "#" + symbol.attribute("id").value());
-    if (all.empty() && root.attribute("viewBox")) all.push_back(sheet);
+    for (const pugi::xml_node symbol : file.root().children("symbol")) {
+        const std::string id = symbol.attribute("id").value();
+        if (id.empty()) XmlNode{&file, symbol}.fail("a picture needs an id");
+        all.push_back(sheet + "#" + id);
+    }
+    if (all.empty() && file.root().attribute("viewBox")) all.push_back(sheet);
     return all;
 }
 
@@ -153,6 +186,10 @@ std::shared_ptr<const Picture> Sheets::picture(const std::string& name) {
         return composeLocked(node, node.file->name(), bounds);
     };
     return pictures_[name] = std::make_shared<Picture>(bounds, makeDocument, detail);
+}
+
+std::string Sheets::locate(const std::string& picture) {
+    return nodeOf(picture).locate();
 }
 
 XmlNode Sheets::nodeOf(const std::string& picture) {

@@ -22,6 +22,8 @@ public:
     /// These throw Error when there is no such sheet or picture.
     std::vector<std::string> pictureNames(const std::string& sheet);
     std::shared_ptr<const Picture> picture(const std::string& name);
+    /// "path:line" of a picture's element.
+    std::string locate(const std::string& picture);
 
     /// An SVG document that stands alone: `content` with everything it refers to, from whatever sheet.
     /// Its bare "#id"s are looked up in `homeSheet`. Several threads may call this, and only this, at once.
