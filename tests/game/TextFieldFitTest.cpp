@@ -1,5 +1,5 @@
 #include "game/localisation/TextFieldFit.h"
-
+#include "runtime/core/Error.h"
 #include "support/EngineTest.h"
 
 namespace tests {
@@ -36,6 +36,14 @@ TEST_F(TextFieldFitTest, AFieldThatDoesNotEmbedTakesTheSystemsFont) {
     };
     EXPECT_NE(widthWith("font='Comfortaa'"), widthWith("font='_sans'"));
     EXPECT_EQ(widthWith("font='Comfortaa' embedFonts='false'"), widthWith("font='_sans'"));
+}
+
+TEST_F(TextFieldFitTest, RefusesAGlowOfMorePassesThanItCanDraw) {
+    for (const char* passes : {"16", "1e30", "-1", "1.5"}) {
+        EXPECT_THROW(place(fmt::format("text='Go' width='100' height='40' glowQuality='{}'", passes)), rt::Error)
+            << passes;
+    }
+    EXPECT_EQ(place("text='Go' width='100' height='40' glowQuality='3'")->parameters().glowQuality, 3);
 }
 
 TEST_F(TextFieldFitTest, LaysOutAChangeOnTheNextFrame) {

@@ -36,7 +36,7 @@ void LevelsParser::read(const Marker& marker) {
     } else if (readControl(marker) || readDevice(marker)) {
         return;
     } else if (marker.isA("zDeepMc")) {
-        depthRequests_.push_back({marker.named<rt::DisplayObject>("mc"), static_cast<int>(marker.number("deep"))});
+        depthRequests_.push_back({marker.named<rt::DisplayObject>("mc"), marker.wholeNumber("deep")});
     } else if (marker.isA("zDistanceJoint")) {
         distanceJoints_.push_back(marker);
     } else if (marker.isA("zRevoluteJoint")) {

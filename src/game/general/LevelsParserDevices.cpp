@@ -22,6 +22,8 @@ namespace {
 
 /// How much narrower a turn-around's zone is than its marker.
 constexpr double turnZoneInset = 30;
+/// Taller than the stage.
+constexpr int mostDoorParts = 100;
 
 rt::ClipPtr required(const Marker& marker, std::string_view property) {
     if (auto clip = marker.named(property)) return clip;
@@ -76,7 +78,7 @@ bool LevelsParser::readDevice(const Marker& marker) {
         readTreadButton(marker);
     } else if (marker.isA("zComponentDoor")) {
         addDevice<QX_ComponentDoor>(marker, marker.named("image"), marker.text("body"),
-                                    static_cast<int>(marker.number("partCount")), marker.flag("isClosed"));
+                                    marker.wholeNumber("partCount", 0, mostDoorParts), marker.flag("isClosed"));
     } else if (marker.isA("zAlienAngry")) {
         addShownDevice<QX_AlienAngry>(marker);
     } else if (marker.isA("zForceButton")) {

@@ -10,6 +10,7 @@ namespace {
 constexpr double gutters = 2 * rt::TextField::gutter;
 constexpr double tooSmall = 3;
 constexpr long shortestWrappedWord = 14;
+constexpr int mostGlowPasses = 15;
 
 long countCharacters(const std::string& utf8) {
     return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
@@ -53,7 +54,7 @@ TextFieldFit::Parameters TextFieldFit::parametersFromArt() const {
             .glowBlur = number("glowBlur"),
             .glowColor = rt::Color::parse(property("glowColor")),
             .glowStrength = number("glowStrength"),
-            .glowQuality = static_cast<int>(number("glowQuality"))};
+            .glowQuality = rt::parseWholeNumber(property("glowQuality"), 0, mostGlowPasses)};
 }
 
 void TextFieldFit::setParameters(Parameters parameters) {

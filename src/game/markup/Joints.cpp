@@ -46,7 +46,7 @@ std::vector<int> createDistanceJoints(rt::World& world, const std::vector<Marker
         const auto lastBody = bodyOrAnchorAt(world, to);
         rt::guarded("", [&] {
             world.createDistanceJoint(firstBody, toMetres(from), lastBody, toMetres(to));
-            depths.push_back(static_cast<int>(std::max({first.number("deep"), last.number("deep"), -1.0})));
+            depths.push_back(std::max({first.wholeNumber("deep"), last.wholeNumber("deep"), -1}));
         });
     }
     return depths;

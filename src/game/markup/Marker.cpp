@@ -25,6 +25,10 @@ double Marker::number(std::string_view property, double whenEmpty) const {
     return text(property).empty() ? whenEmpty : rt::parseNumber(text(property));
 }
 
+int Marker::wholeNumber(std::string_view property, int low, int high, int whenEmpty) const {
+    return text(property).empty() ? whenEmpty : rt::parseWholeNumber(text(property), low, high);
+}
+
 bool Marker::flag(std::string_view property) const {
     return rt::parseFlag(text(property));
 }

@@ -2,6 +2,8 @@
 
 #include "runtime/display/Clip.h"
 
+#include <limits>
+
 namespace game {
 
 /// Reads one placed instance of a layout: its class, and the properties that the art sets on it.
@@ -20,6 +22,9 @@ public:
 
     const std::string& text(std::string_view property) const { return clip->property(property); }
     double number(std::string_view property, double whenEmpty = 0) const;
+    /// A count or a depth, from `low` to `high`.
+    int wholeNumber(std::string_view property, int low = std::numeric_limits<int>::min(),
+                    int high = std::numeric_limits<int>::max(), int whenEmpty = 0) const;
     bool flag(std::string_view property) const;
     std::vector<std::string> list(std::string_view property) const;
 

@@ -2,6 +2,8 @@
 
 #include "runtime/core/Error.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -18,6 +20,14 @@ double parseNumber(std::string_view text) {
         throw Error("'" + std::string(text) + "' is not a number");
     }
     return value;
+}
+
+int parseWholeNumber(std::string_view text, int low, int high) {
+    const double value = parseNumber(text);
+    if (value != std::trunc(value) || value < low || value > high) {
+        throw Error(fmt::format("'{}' is not a whole number from {} to {}", text, low, high));
+    }
+    return static_cast<int>(value);
 }
 
 bool parseFlag(std::string_view text) {

@@ -111,5 +111,15 @@ TEST_F(LoaderTest, AMarkerThatMakesNoSenseIsReportedAndLeftOut) {
     expectedFailures = 6;
 }
 
+TEST_F(LoaderTest, ACountOrADepthThatIsNoWholeNumberInRangeIsReportedAndLeftOut) {
+    play(R"(<zBox name="hatch" x="300" y="200" width="80" height="10"/>
+            <zComponentDoor name="a" body="hatch" partCount="-1"/><zComponentDoor name="b" body="hatch" partCount="2.5"/>
+            <zComponentDoor name="c" body="hatch" partCount="101"/><zComponentDoor name="d" body="hatch" partCount="1e30"/>
+            <zDeepMc mc="hatchMc" deep="1e30"/><clip name="hatchMc"/>
+            <zDistanceJoint x="100" y="420" deep="-3e9"/><zDistanceJoint x="200" y="420"/>)");
+    EXPECT_TRUE(level().addDeviceInArray.empty());
+    expectedFailures = 6;
+}
+
 } // namespace
 } // namespace game
