@@ -1,4 +1,5 @@
 #include "game/localisation/TextFieldFit.h"
+
 #include "runtime/core/Error.h"
 #include "support/EngineTest.h"
 
