@@ -47,6 +47,16 @@ TEST_F(TextFieldFitTest, RefusesAGlowOfMorePassesThanItCanDraw) {
     EXPECT_EQ(place("text='Go' width='100' height='40' glowQuality='3'")->parameters().glowQuality, 3);
 }
 
+TEST_F(TextFieldFitTest, RefusesASizeThatNoBoxCouldHold) {
+    game::TextFieldFit::bindTo(engine.library());
+    for (const char* size : {"1001", "0", "-5"}) {
+        EXPECT_THROW(
+            clipFrom(fmt::format("<clip><TextFieldFit text='Go' width='100' height='40' textSize='{}'/></clip>", size)),
+            rt::Error)
+            << size;
+    }
+}
+
 TEST_F(TextFieldFitTest, LaysOutAChangeOnTheNextFrame) {
     const auto fit = place("text='Go' width='100' height='60'");
     auto parameters = fit->parameters();

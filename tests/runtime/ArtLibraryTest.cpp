@@ -163,6 +163,19 @@ TEST_F(ArtLibraryTest, StartPastTheEndComesRoundAgain) {
     EXPECT_EQ(clip->clip("later")->currentFrame(), 2);
 }
 
+TEST_F(ArtLibraryTest, ASymbolReadAlreadyStillCountsTowardsHowDeepClipsNest) {
+    // The second chain ends in the first, which the outer clip has read by then.
+    std::string art = "<art>";
+    for (const char* chain : {"testA", "testB"}) {
+        for (int link = 0; link < 30; ++link)
+            art += fmt::format("<clip name='{0}{1}'><{0}{2}/></clip>", chain, link, link + 1);
+    }
+    engine.library().addClips("test", art + "<clip name='testA30'/><clip name='testB30'><testA0/></clip>"
+                                            "<clip name='testBoth'><testA0/><testB0/></clip></art>");
+    EXPECT_THAT([&] { engine.library().definition("testBoth"); },
+                testing::ThrowsMessage<rt::Error>(HasSubstr("clips are nested more than 40 deep")));
+}
+
 TEST_F(ArtLibraryTest, GroundYieldsABodyJustWhereItsPictureIs) {
     const auto clip = clipFrom("<clip><ground style='jungle' friction='1'><slope name='ramp' x1='0' y1='300' x2='400' "
                                "y2='0' depth='50'/></ground></clip>");

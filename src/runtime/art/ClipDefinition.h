@@ -94,6 +94,8 @@ struct ClipDefinition {
 
     std::string className;
     int frames = 1;
+    /// How many clips deep its instances go, their own included.
+    int depth = 1;
     /// By rising frame.
     std::vector<Label> labels;
     std::set<int> stops;

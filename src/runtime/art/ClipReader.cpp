@@ -10,6 +10,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/render/Picture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -22,6 +23,10 @@ using DefinitionPtr = std::shared_ptr<const ClipDefinition>;
 constexpr int deepestClips = 40;
 /// Far beyond what any box holds, and within what the type setter takes.
 constexpr double largestText = 1000;
+
+Error tooDeep() {
+    return Error(fmt::format("clips are nested more than {} deep", deepestClips));
+}
 
 bool isTimelineMark(const Element& element) {
     return element.tag == "label" || element.tag == "stop" || element.tag == "goto";
@@ -134,7 +139,7 @@ DefinitionPtr ClipReader::symbol(std::string_view name) {
 }
 
 std::shared_ptr<ClipDefinition> ClipReader::readClip(Element& element) {
-    if (clipDepth_ == deepestClips) throw Error(fmt::format("clips are nested more than {} deep", deepestClips));
+    if (clipDepth_ == deepestClips) throw tooDeep();
     ++clipDepth_;
     const std::shared_ptr<void> leave(nullptr, [&](void*) { --clipDepth_; });
     auto clip = std::make_shared<ClipDefinition>();
@@ -149,6 +154,12 @@ std::shared_ptr<ClipDefinition> ClipReader::readClip(Element& element) {
         if (!describesPlacement(child)) blaming(child, [&] { readChild(child, *clip); });
     }
     std::erase_if(element.children, std::not_fn(describesPlacement));
+    // A symbol that was read before is shared, and counts without being read again.
+    for (const Placement& placement : clip->placements) {
+        if (const auto* inner = std::get_if<DefinitionPtr>(&placement.content))
+            clip->depth = std::max(clip->depth, (*inner)->depth + 1);
+    }
+    if (clip->depth > deepestClips) throw tooDeep();
     mergeStillPictures(clip->placements);
     localise(*clip);
     clip->placements.shrink_to_fit();
