@@ -71,10 +71,17 @@ TEST_P(Level, IsWonByHumanHands) {
 }
 
 TEST_P(Level, GivesTimeToLookAndDoesNotWinItself) {
-    const ReplayResult result = tests::play(noInput(), [](int frame, auto) {
+    ReplayPlayer player(noInput(), tests::replaySetup());
+    ASSERT_TRUE(runningLevel());
+    rt::Scope scope;
+    bool isStuck = false;
+    runningLevel()->zorvo->gotStuck.connect(scope, [&] { isStuck = true; });
+
+    const ReplayResult result = player.play([&](int frame, auto) {
         if (frame != timeToLook) return;
         ASSERT_TRUE(runningLevel());
         EXPECT_EQ(runningLevel()->zorvo->deadCounter, game::Zorvo::alive) << "the hero dies in the first three seconds";
+        EXPECT_FALSE(isStuck) << "the hero growls as if stuck before he has been given a chance";
     });
     EXPECT_GT(result.frame, timeToLook);
     EXPECT_NE(result.status.outcome, game::Outcome::complete);
