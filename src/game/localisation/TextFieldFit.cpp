@@ -2,10 +2,7 @@
 
 #include "runtime/Engine.h"
 #include "runtime/art/ArtLibrary.h"
-#include "runtime/core/Error.h"
 #include "runtime/core/Numbers.h"
-
-#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -14,8 +11,6 @@ constexpr double gutters = 2 * rt::TextField::gutter;
 constexpr double tooSmall = 3;
 constexpr long shortestWrappedWord = 14;
 constexpr int mostGlowPasses = 15;
-/// As the art allows a text: the fit counts down from it a size at a time.
-constexpr double largestTextSize = 1000;
 
 long countCharacters(const std::string& utf8) {
     return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
@@ -40,9 +35,8 @@ void TextFieldFit::onPlaced() {
 TextFieldFit::Parameters TextFieldFit::parametersFromArt() const {
     const auto flag = [this](const char* key) { return rt::parseFlag(property(key)); };
     const auto number = [this](const char* key) { return rt::parseNumber(property(key)); };
-    const double textSize = number("textSize");
-    if (!(textSize > 0 && textSize <= largestTextSize))
-        throw rt::Error(fmt::format("a text's size is above 0 and at most {}", largestTextSize));
+    // The fit counts down from it a size at a time.
+    const double textSize = rt::checkedTextSize(number("textSize"));
     return {.text = property("text"),
             .textColor = rt::Color::parse(property("textColor")),
             .textSize = textSize,

@@ -21,8 +21,6 @@ using DefinitionPtr = std::shared_ptr<const ClipDefinition>;
 
 /// Clips in clips, counting those of the symbols that they place.
 constexpr int deepestClips = 40;
-/// Far beyond what any box holds, and within what the type setter takes.
-constexpr double largestText = 1000;
 
 Error tooDeep() {
     return Error(fmt::format("clips are nested more than {} deep", deepestClips));
@@ -68,8 +66,7 @@ TextDefinition readText(Element& element) {
                             .color = Color::parse(element.take("color").value_or("#fff")),
                             .bold = element.takeFlag("bold", true),
                             .align = parseTextAlign(element.take("align").value_or("left"))};
-    if (!(format.size > 0 && format.size <= largestText))
-        throw Error(fmt::format("a text's size is above 0 and at most {}", largestText));
+    checkedTextSize(format.size);
     return {element.requireNumber("width"), element.requireNumber("height"), format, element.text,
             element.takeFlag("multiline")};
 }

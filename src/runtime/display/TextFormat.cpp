@@ -2,6 +2,8 @@
 
 #include "runtime/core/Error.h"
 
+#include <fmt/format.h>
+
 namespace rt {
 
 TextAlign parseTextAlign(std::string_view text) {
@@ -9,6 +11,12 @@ TextAlign parseTextAlign(std::string_view text) {
     if (text == "center") return TextAlign::center;
     if (text == "right") return TextAlign::right;
     throw Error("'" + std::string(text) + "' is not left, center or right");
+}
+
+double checkedTextSize(double size) {
+    constexpr double largest = 1000;
+    if (!(size > 0 && size <= largest)) throw Error(fmt::format("a text's size is above 0 and at most {}", largest));
+    return size;
 }
 
 const std::vector<std::string>& embeddedFonts() {

@@ -12,6 +12,10 @@ enum class TextAlign { left, center, right };
 /// Reads "left", "center" or "right". Throws Error on anything else.
 TextAlign parseTextAlign(std::string_view text);
 
+/// Gives `size` back when a text may have it: above 0, and far short of what the type setter cannot take or a box
+/// could fit by shrinking it. Throws Error on anything else.
+double checkedTextSize(double size);
+
 struct TextFormat {
     /// A font family; "" is the game's own, and "_sans" the system's plain one.
     std::string font{};
