@@ -5,17 +5,11 @@
 namespace tools {
 namespace {
 
-/// The furthest that the action may go in `direction` (+1 or -1), within `reach`.
-int farthestWin(const Replay& replay, const ReplaySetup& setup, PlayerAction action, int direction, int reach) {
-    int frames = 0;
-    while (frames < reach &&
-           ReplayPlayer(withActionMoved(replay, action, direction * (frames + 1)), setup).play().isPerfect()) {
-        ++frames;
-    }
-    return direction * frames;
-}
-
-} // namespace
+/// The replay's lines from `first` to `last`, both included.
+struct PlayerAction {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
 
 std::vector<PlayerAction> actionsOf(const Replay& replay) {
     std::vector<PlayerAction> actions;
@@ -35,18 +29,29 @@ std::vector<PlayerAction> actionsOf(const Replay& replay) {
     return actions;
 }
 
+/// The replay with that action `frames` later (earlier if negative), its lines kept in the order of their frames.
 Replay withActionMoved(Replay replay, PlayerAction action, int frames) {
     auto& lines = replay.lines;
     for (std::size_t index = action.first; index <= action.last; ++index) {
         lines[index].frame = std::max(0, lines[index].frame + frames);
     }
+    // An `end` stays last, and ends the run where it did.
     std::ranges::stable_sort(lines, {},
                              [](const ReplayLine& line) { return std::pair(line.action == Action::end, line.frame); });
-    if (!lines.empty() && lines.back().action == Action::end && lines.size() > 1) {
-        lines.back().frame = std::max(lines.back().frame, lines[lines.size() - 2].frame);
-    }
     return replay;
 }
+
+/// The furthest that the action may go in `direction` (+1 or -1), within `reach`.
+int farthestWin(const Replay& replay, const ReplaySetup& setup, PlayerAction action, int direction, int reach) {
+    int frames = 0;
+    while (frames < reach &&
+           ReplayPlayer(withActionMoved(replay, action, direction * (frames + 1)), setup).play().isPerfect()) {
+        ++frames;
+    }
+    return direction * frames;
+}
+
+} // namespace
 
 std::vector<ActionWindow> measureWindows(const Replay& replay, const ReplaySetup& setup, int reach) {
     std::vector<ActionWindow> windows;
